@@ -1,0 +1,185 @@
+#include "app/checkdata.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "app/startup.h"
+#include "datafiles/txtfile.h"
+#include "options/globalsnd.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/graphics.h"
+#include "platform/log.h"
+#include "platform/system.h"
+#include "util/strings.h"
+
+namespace {
+std::vector<std::string>* capturedErrors = nullptr;
+
+void captureLog(const std::string& line, void*) {
+    if (capturedErrors && startsWith(line, "Napotkano problem : ")) capturedErrors->push_back(line.substr(20));
+}
+
+// Checks of the core: language, window and pause texts, fonts, cursors.
+void checkCore(TDataCheck& c) {
+    std::string lang;
+    if (c.exists("data/lang.txt", "start-up")) {
+        std::string bytes;
+        plat::readFileBytes("data/lang.txt", bytes);
+        lang = trim(bytes);
+        if (lang.empty()) c.problem("data/lang.txt", "empty language code", "start-up");
+    }
+    c.text("txt/names.txt", "window title");
+    c.text("txt/pause.txt", "pause screen");
+    c.text("txt/popup.txt", "profile dialogs", 3);
+    c.font("gfx/fonts/Magic.ttf", 72, "pause screen");
+    c.font("gfx/fonts/Bookman.ttf", 24, "body text");
+    for (const auto& [name, file] : cursorSet()) c.image(file, "cursor " + name);
+}
+
+// The sound catalogue: every entry's file, and every name the game plays.
+void checkSoundCatalogue(TDataCheck& c) {
+    const std::string cat = "data/globalSnd.dat";
+    PRCMFile f = c.dataFile(cat, "sound manager");
+    if (!f) return;
+    TGlobalSnd snd;
+    snd._setupMusic();
+    int musics = f->getInt("globalSnd::musics");
+    int sounds = f->getInt("globalSnd::sounds");
+    if (musics < 9) c.problem(cat, "holds " + std::to_string(musics) + " music tracks; the loader plays 1 to 9");
+    for (int i = 1; i <= musics; ++i) {
+        std::string g = "globalSnd::music" + std::to_string(i);
+        std::string id = f->getString(g + "::id"), url = f->getString(g + "::url");
+        if (id.empty() || url.empty()) c.problem(cat, g + " lacks its id or url");
+        else c.sound(url, "music \"" + id + "\"");
+    }
+    for (int i = 1; i <= sounds; ++i) {
+        std::string g = "globalSnd::snd" + std::to_string(i);
+        std::string id = f->getString(g + "::id"), url = f->getString(g + "::url");
+        if (id.empty() || url.empty()) c.problem(cat, g + " lacks its id or url");
+        else c.sound(url, "effect \"" + id + "\"");
+    }
+    snd._setupSounds();
+    for (const auto& n : requiredEffectNames())
+        if (!snd.getSoundData(n)) c.problem(cat, "no effect named \"" + n + "\"");
+    for (const auto& n : requiredMusicNames())
+        if (!snd.getMusicData(n)) c.problem(cat, "no music track named \"" + n + "\"");
+}
+
+// Every check of the game, in the order they run.
+void (*const kChecks[])(TDataCheck&) = {checkCore, checkSoundCatalogue};
+}  // namespace
+
+bool TDataCheck::first(const std::string& key) { return seen.insert(key).second; }
+
+void TDataCheck::problem(const std::string& file, const std::string& why, const std::string& usedBy) {
+    ++problems;
+    if (usedBy.empty()) std::printf("%s: %s\n", file.c_str(), why.c_str());
+    else std::printf("%s: %s (%s)\n", file.c_str(), why.c_str(), usedBy.c_str());
+}
+
+bool TDataCheck::exists(const std::string& path, const std::string& usedBy) {
+    if (plat::fileExists(path)) return true;
+    if (first("missing:" + lower(path))) problem(path, "missing", usedBy);
+    return false;
+}
+
+bool TDataCheck::image(const std::string& path, const std::string& usedBy) {
+    if (!first("img:" + lower(path))) return true;
+    ++checkedFiles;
+    if (!plat::fileExists(path)) {
+        problem(path, "missing image", usedBy);
+        return false;
+    }
+    int w = 0, h = 0;
+    if (!plat::imageFileSize(path, w, h) || w <= 0 || h <= 0) {
+        problem(path, "not a readable image", usedBy);
+        return false;
+    }
+    return true;
+}
+
+bool TDataCheck::sound(const std::string& path, const std::string& usedBy) {
+    if (!first("snd:" + lower(path))) return true;
+    ++checkedFiles;
+    std::string why;
+    if (!plat::checkSoundFile(path, why)) {
+        problem(path, why == "missing" ? "missing sound" : why, usedBy);
+        return false;
+    }
+    return true;
+}
+
+bool TDataCheck::font(const std::string& path, int size, const std::string& usedBy) {
+    if (!first("font:" + lower(path))) return true;
+    ++checkedFiles;
+    if (!plat::fileExists(path)) {
+        problem(path, "missing font", usedBy);
+        return false;
+    }
+    if (!plat::loadFont(path, size)) {
+        problem(path, "not a readable font", usedBy);
+        return false;
+    }
+    return true;
+}
+
+bool TDataCheck::text(const std::string& path, const std::string& usedBy, int minLines) {
+    bool ok = true;
+    std::vector<std::string> langs = {"en"};
+    if (language != "en") langs.push_back(language);
+    for (const auto& l : langs) {
+        std::string lp = plat::joinPath(plat::joinPath(plat::extractDir(path), l), plat::stripDir(path));
+        if (!first("txt:" + lower(lp))) continue;
+        ++checkedFiles;
+        std::string body;
+        if (!readTextFile(lp, body)) {
+            problem(lp, "missing text file", usedBy);
+            ok = false;
+            continue;
+        }
+        if (static_cast<int>(splitLines(body).size()) < minLines) {
+            problem(lp, "has fewer than " + std::to_string(minLines) + " lines", usedBy);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+PRCMFile TDataCheck::dataFile(const std::string& path, const std::string& usedBy) {
+    if (!plat::fileExists(path)) {
+        if (first("missing:" + lower(path))) problem(path, "missing data file", usedBy);
+        return nullptr;
+    }
+    std::vector<std::string> errors;
+    capturedErrors = &errors;
+    PRCMFile f = loadRCMFile(path);
+    capturedErrors = nullptr;
+    bool firstTime = first("dat:" + lower(path));
+    if (firstTime) ++checkedFiles;
+    if (!errors.empty()) {
+        if (firstTime)
+            for (const auto& e : errors) problem(path, e, usedBy);
+        return nullptr;
+    }
+    return f;
+}
+
+int runCheckData() {
+    // Nothing is shown and nothing is heard: the check reads files only.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::initPlatform();
+    plat::openAudio();
+    plat::setLogHook(captureLog, nullptr);
+    std::string bytes;
+    if (plat::readFileBytes("data/lang.txt", bytes)) language = trim(bytes);
+    TDataCheck c;
+    for (auto check : kChecks) check(c);
+    plat::setLogHook(nullptr, nullptr);
+    std::printf("check-data: %d files checked, %d problem%s\n", c.checkedFiles, c.problems,
+                c.problems == 1 ? "" : "s");
+    return c.problems ? 1 : 0;
+}

@@ -1,0 +1,316 @@
+#include "app/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/checkdata.h"
+#include "app/control.h"
+#include "app/deltatime.h"
+#include "app/display.h"
+#include "app/ekran.h"
+#include "app/globals.h"
+#include "app/objects.h"
+#include "app/script.h"
+#include "app/toolmodes.h"
+#include "app/trace.h"
+#include "datafiles/fontcache.h"
+#include "datafiles/txtfile.h"
+#include "gui/mouse.h"
+#include "options/globalsnd.h"
+#include "options/options.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/system.h"
+#include "util/strings.h"
+
+TGameOptions gameOptions;
+TLoadedState loadedState;
+std::function<bool()> saveProfiles;
+
+namespace {
+std::string titleText;
+std::string pendingFatalMessage;
+
+std::string absoluteFrom(const std::string& base, const std::string& p) {
+    if (p.empty() || p[0] == '/') return p;
+    return plat::joinPath(base, p);
+}
+
+// A data file the game cannot run without is missing: the run ends after the
+// normal shutdown, which saves only what was loaded, and then says why.
+void onFatalDataError(const std::string& message) {
+    if (!pendingFatalMessage.empty()) return;
+    pendingFatalMessage = message;
+    traceEvent("data-error", {{"message", message}});
+    plat::endProgram(2);
+}
+
+void onScreenChange(const std::string& name) {
+    traceEvent("screen", {{"name", name}});
+    plat::debugLog("screen " + name);
+}
+
+void onFrame() { scriptOnFrame(); }
+
+}  // namespace
+
+const std::vector<std::pair<std::string, std::string>>& cursorSet() {
+    static const std::vector<std::pair<std::string, std::string>> set = {
+        {"paw0", "gfx/gui/cursor0.png"},       {"paw1", "gfx/gui/cursor1.png"},
+        {"paw2", "gfx/gui/cursor2.png"},       {"paw3", "gfx/gui/cursor3.png"},
+        {"cur-0-0", "gfx/gui/cursor-1-0.png"}, {"cur-1-0", "gfx/gui/cursor-1-1.png"},
+        {"cur-2-0", "gfx/gui/cursor-1-2.png"}, {"cur-3-0", "gfx/gui/cursor-1-3.png"},
+        {"cur-0-1", "gfx/gui/cursor-0-0.png"}, {"cur-1-1", "gfx/gui/cursor-0-1.png"},
+        {"cur-2-1", "gfx/gui/cursor-0-2.png"}, {"cur-3-1", "gfx/gui/cursor-0-3.png"}};
+    return set;
+}
+
+// ---- command line ------------------------------------------------------------
+
+void printGameHelp() {
+    std::printf(
+        "Starlit Keepers\n"
+        "usage: play [options]\n"
+        "  --fullscreen         full screen at the desktop's resolution (default: a window)\n"
+        "  --user-dir DIR       per-user folder for settings, profiles and the debug log\n"
+        "                       (default: $XDG_DATA_HOME/Starlit-Keepers; also STARLIT_USER_DIR)\n"
+        "  --game-dir DIR       game folder to run from (default: the folder 'game' beside the program)\n"
+        "  --seed N             seed the game's random generator\n"
+        "  --virtual-time       the clock moves exactly one 1/60 s frame per frame; no waiting\n"
+        "  --script FILE        drive the game from a script of input steps\n"
+        "  --trace FILE         write one JSON line per screen change and notable event\n"
+        "  --check-data         check every data file and what it names; exit 1 on any problem\n"
+        "  --verbose            debug log also to stderr\n"
+        "  --help               this text\n");
+    printToolModeHelp();
+}
+
+int parseGameOptions(int argc, char** argv) {
+    gameOptions = TGameOptions{};
+    gameOptions.startDir = plat::currentDir();
+    auto need = [&](int& i, const char* opt) -> const char* {
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "%s needs a value (see --help)\n", opt);
+            return nullptr;
+        }
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        const char* v = nullptr;
+        if (a == "--help" || a == "-h") {
+            printGameHelp();
+            return 0;
+        } else if (a == "--fullscreen") {
+            gameOptions.fullScreen = true;
+        } else if (a == "--window") {
+            gameOptions.fullScreen = false;
+        } else if (a == "--virtual-time") {
+            gameOptions.virtualTime = true;
+        } else if (a == "--check-data") {
+            gameOptions.checkData = true;
+        } else if (a == "--verbose") {
+            gameOptions.verbose = true;
+        } else if (a == "--user-dir") {
+            if (!(v = need(i, "--user-dir"))) return 2;
+            gameOptions.userDir = absoluteFrom(gameOptions.startDir, v);
+        } else if (a == "--game-dir") {
+            if (!(v = need(i, "--game-dir"))) return 2;
+            gameOptions.gameDir = absoluteFrom(gameOptions.startDir, v);
+        } else if (a == "--script") {
+            if (!(v = need(i, "--script"))) return 2;
+            gameOptions.scriptPath = absoluteFrom(gameOptions.startDir, v);
+        } else if (a == "--trace") {
+            if (!(v = need(i, "--trace"))) return 2;
+            gameOptions.tracePath = absoluteFrom(gameOptions.startDir, v);
+        } else if (a == "--seed") {
+            if (!(v = need(i, "--seed"))) return 2;
+            char* end = nullptr;
+            unsigned long s = std::strtoul(v, &end, 10);
+            if (*end) {
+                std::fprintf(stderr, "--seed needs a number\n");
+                return 2;
+            }
+            gameOptions.seedSet = true;
+            gameOptions.seed = static_cast<uint32_t>(s);
+        } else if (isToolModeOption(a)) {
+            // A tool mode takes the rest of the command line as its own.
+            for (int j = i; j < argc; ++j) gameOptions.extra.push_back(argv[j]);
+            break;
+        } else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "unknown option %s (see --help)\n", a.c_str());
+            return 2;
+        } else {
+            gameOptions.extra.push_back(a);
+        }
+    }
+    return -1;
+}
+
+// ---- start-up helpers -----------------------------------------------------------
+
+void setupUserFolders() {
+    std::string base = gameOptions.userDir;
+    if (base.empty()) {
+        if (const char* env = std::getenv("STARLIT_USER_DIR"); env && *env) base = env;
+    }
+    if (base.empty()) {
+        std::string data;
+        if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && x[0] == '/') data = x;
+        else if (const char* h = std::getenv("HOME"); h && *h) data = std::string(h) + "/.local/share";
+        else data = "/tmp";
+        base = data + "/" + gameId;
+    }
+    userFolder = replaceAll(base, "\\", "/");
+    plat::createFolders(userFolder);
+    plat::createFolder(userFolder + "/Data");
+    plat::createFolder(userFolder + "/Profiles");
+    plat::setLogFile(userFolder + "/debug.log");
+}
+
+void Paths::getPaths() {
+    profilesFolder = userFolder + "/Profiles/";
+    profilesFile = profilesFolder + "profiles.dat";
+}
+
+plat::PImage loadImageChecked(const std::string& path, int flags) {
+    plat::PImage img = plat::loadImage(path, flags);
+    if (!img) plat::messageBox("Couldn't load image file: " + path + " - program will probably crash!");
+    return img;
+}
+
+std::string commandPath(const std::string& p) { return absoluteFrom(gameOptions.startDir, p); }
+
+std::string windowTitle() { return titleText.empty() ? "Starlit Keepers" : titleText; }
+
+void startGame() {
+    Control::start();
+    Control::mainLoop();
+}
+
+void saveOnLoopEnd() {
+    if (loadedState.profiles && saveProfiles) saveProfiles();
+    if (loadedState.settings && options) options->saveOptions();
+}
+
+void onAppEnd() {
+    std::string saved;
+    auto note = [&](const char* what) { saved += std::string(saved.empty() ? "" : ",") + "\"" + what + "\""; };
+    if (loadedState.profiles && saveProfiles && saveProfiles()) note("profiles");
+    if (loadedState.settings && options && options->saveOptions()) note("settings");
+    plat::debugLog("shutdown, saved: " + (saved.empty() ? std::string("nothing") : saved));
+    traceEvent("shutdown", {{"exit", traceRaw(std::to_string(plat::exitCode()))}, {"saved", traceRaw("[" + saved + "]")}});
+    if (!pendingFatalMessage.empty()) {
+        std::fprintf(stderr, "%s\n", pendingFatalMessage.c_str());
+        plat::messageBox(pendingFatalMessage);
+    }
+}
+
+// ---- the run ---------------------------------------------------------------------
+
+namespace {
+bool enterGameFolder() {
+    std::string dir = gameOptions.gameDir;
+    if (dir.empty()) {
+        if (const char* env = std::getenv("STARLIT_GAME_DIR"); env && *env) dir = env;
+    }
+    if (dir.empty()) {
+        std::string beside = plat::joinPath(plat::executableDir(), "game");
+        dir = plat::fileType(beside) == plat::FILETYPE_DIR ? beside : gameOptions.startDir;
+    }
+    if (!plat::changeDir(dir)) {
+        std::fprintf(stderr, "cannot enter the game folder %s\n", dir.c_str());
+        return false;
+    }
+    plat::debugLog("game folder " + dir);
+    return true;
+}
+
+void loadCursors() {
+    for (const auto& [name, file] : cursorSet()) mouse->loadCursor(name, dataRoot + file, 1, 1, 1, 0);
+    mouse->setCursor("paw");
+}
+}  // namespace
+
+int runGame() {
+    plat::setLogVerbose(gameOptions.verbose);
+    if (gameOptions.seedSet) seedRnd(gameOptions.seed);
+    plat::setVirtualTime(gameOptions.virtualTime);
+    if (!enterGameFolder()) return 1;
+    setScriptBaseDir(gameOptions.startDir);
+    if (gameOptions.checkData) return runCheckData();
+    if (int code = runToolMode(); code >= 0) return code;
+
+    if (!gameOptions.scriptPath.empty() && !loadScript(gameOptions.scriptPath)) return 3;
+    if (!gameOptions.tracePath.empty() && !openTrace(gameOptions.tracePath)) {
+        std::fprintf(stderr, "cannot write the trace %s\n", gameOptions.tracePath.c_str());
+        return 1;
+    }
+    setScreenChangeHook(onScreenChange);
+    setFrameHook(onFrame);
+    setDataErrorHandler(onFatalDataError);
+    plat::setEndHandler(onAppEnd);
+    if (!plat::initPlatform()) {
+        std::fprintf(stderr, "the platform layer could not start\n");
+        return 1;
+    }
+    plat::openAudio();
+
+    // 1-3
+    noTutorial = plat::fileExists("noTutorial.txt") ? 1 : 0;
+    dataRoot = "";
+    deltaTimer = TDeltaTime::Create(60);
+    // 4
+    createGameObjects();
+    // 5-9
+    plat::desktopSize(desktopWidth, desktopHeight);
+    playLogEnabled = plat::fileExists("playLog.txt") ? 1 : 0;
+    // 10: the title is read while the language is still "en".
+    titleText = trim(textLine(loadLangText(dataRoot + "txt/names.txt"), 1));
+    // 11
+    {
+        std::string bytes;
+        if (!plat::readFileBytes(dataRoot + "data/lang.txt", bytes)) {
+            reportDataError("Couldn't read " + dataRoot + "data/lang.txt");
+        } else {
+            std::string code;
+            for (unsigned char c : bytes) code += static_cast<char>(c);  // one character per byte
+            language = trim(code);
+        }
+    }
+    // 12: developer keys, and the GUI reload key only with them.
+    cheatsEnabled = plat::fileExists("cheats.txt") ? 1 : 0;
+    guiDebugKeys = cheatsEnabled;
+    // 13
+    mouse->_v = 0;
+    plat::showPointer(false);
+    // 14: the end handler is registered above, before anything can end the run.
+    // 15
+    setupUserFolders();
+    Paths::getPaths();
+    plat::debugLog("user folder " + userFolder + ", language " + language);
+    // 16
+    options->fullScreen = gameOptions.fullScreen ? 1 : 0;
+    options->loadOptions();
+    options->openScreen();
+    // 17
+    loadCursors();
+    // 18-19
+    pauseFont = loadFontCached(dataRoot + "gfx/fonts/Magic.ttf", 72);
+    pauseText = textLine(loadLangText(dataRoot + "txt/pause.txt"), 1);
+    // 20
+    plat::setWindowIcon(dataRoot + "gfx/icon.png");
+    // 21
+    options->setupMouse();
+    // 22-23
+    runLoadingSequence();
+    // 24-26
+    mouse->_v = 1;
+    startGame();
+    saveOnLoopEnd();
+    plat::endProgram(plat::exitCode());
+}

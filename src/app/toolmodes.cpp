@@ -1,0 +1,40 @@
+#include "app/toolmodes.h"
+
+#include <cstdio>
+
+#include "app/startup.h"
+
+namespace {
+struct TToolMode {
+    const char* option;
+    const char* help;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+// Tool modes: none yet.
+const TToolMode kModes[] = {{nullptr, nullptr, nullptr}};
+}  // namespace
+
+bool isToolModeOption(const std::string& option) {
+    for (const auto& m : kModes)
+        if (m.option && option == m.option) return true;
+    return false;
+}
+
+void printToolModeHelp() {
+    for (const auto& m : kModes)
+        if (m.option) std::printf("  %s\n", m.help);
+}
+
+int runToolMode() {
+    const auto& extra = gameOptions.extra;
+    for (size_t i = 0; i < extra.size(); ++i)
+        for (const auto& m : kModes)
+            if (m.option && extra[i] == m.option)
+                return m.run(std::vector<std::string>(extra.begin() + static_cast<long>(i) + 1, extra.end()));
+    if (!extra.empty()) {
+        std::fprintf(stderr, "unexpected argument %s (see --help)\n", extra[0].c_str());
+        return 2;
+    }
+    return -1;
+}

@@ -1,0 +1,384 @@
+#include "platform/audio.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/sdl_internal.h"
+#include <SDL_mixer.h>
+
+namespace plat {
+
+struct TSoundData {
+    Mix_Chunk* chunk = nullptr;                 // effects
+    std::shared_ptr<const std::string> bytes;   // music, compressed
+    ~TSoundData() {
+        if (chunk && audioOpen()) Mix_FreeChunk(chunk);
+    }
+};
+
+namespace {
+
+const int kMixChannels = 32;
+const int kStreams = 6;
+const int kFreq = 44100;
+
+bool isOpen = false;
+std::atomic<uint64_t> chunkGen[kMixChannels];
+
+struct TMemFile {
+    std::shared_ptr<const std::string> bytes;
+    size_t pos = 0;
+};
+
+size_t memRead(void* ptr, size_t size, size_t n, void* src) {
+    auto* f = static_cast<TMemFile*>(src);
+    size_t want = size * n;
+    size_t left = f->bytes->size() - f->pos;
+    size_t got = std::min(want, left);
+    std::memcpy(ptr, f->bytes->data() + f->pos, got);
+    f->pos += got;
+    return size ? got / size : 0;
+}
+
+int memSeek(void* src, ogg_int64_t off, int whence) {
+    auto* f = static_cast<TMemFile*>(src);
+    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f->pos)
+                                                                   : static_cast<ogg_int64_t>(f->bytes->size());
+    ogg_int64_t p = base + off;
+    if (p < 0 || p > static_cast<ogg_int64_t>(f->bytes->size())) return -1;
+    f->pos = static_cast<size_t>(p);
+    return 0;
+}
+
+long memTell(void* src) { return static_cast<long>(static_cast<TMemFile*>(src)->pos); }
+
+const ov_callbacks memCallbacks = {memRead, memSeek, nullptr, memTell};
+
+struct TStreamSlot {
+    bool used = false;
+    uint64_t gen = 0;
+    bool paused = true;
+    bool loop = false;
+    bool finished = false;
+    bool decoderDone = false;
+    float volume = 0;
+    TMemFile file;
+    OggVorbis_File vf;
+    bool vfOpen = false;
+    SDL_AudioStream* conv = nullptr;
+};
+
+TStreamSlot slots[kStreams];
+SDL_mutex* streamLock = nullptr;
+
+void closeSlot(TStreamSlot& s) {
+    if (s.vfOpen) ov_clear(&s.vf);
+    s.vfOpen = false;
+    if (s.conv) SDL_FreeAudioStream(s.conv);
+    s.conv = nullptr;
+    s.file = TMemFile{};
+    s.used = false;
+    s.gen++;
+}
+
+void onChannelFinished(int ch) {
+    if (ch >= 0 && ch < kMixChannels) chunkGen[ch]++;
+}
+
+// Mixes the music streams into the device buffer (16-bit stereo).
+void mixStreams(void*, Uint8* out, int len) {
+    if (!streamLock) return;
+    SDL_LockMutex(streamLock);
+    static std::string tmp;
+    for (auto& s : slots) {
+        if (!s.used || s.paused || s.finished || !s.conv) continue;
+        int guard = 0;
+        while (SDL_AudioStreamAvailable(s.conv) < len && !s.decoderDone && guard++ < 64) {
+            char buf[8192];
+            int bitstream = 0;
+            long n = ov_read(&s.vf, buf, sizeof buf, 0, 2, 1, &bitstream);
+            if (n > 0) {
+                SDL_AudioStreamPut(s.conv, buf, static_cast<int>(n));
+            } else if (n == 0 && s.loop) {
+                if (ov_pcm_seek(&s.vf, 0) != 0) s.decoderDone = true;
+            } else {
+                s.decoderDone = true;
+                SDL_AudioStreamFlush(s.conv);
+            }
+        }
+        tmp.resize(static_cast<size_t>(len));
+        int got = SDL_AudioStreamGet(s.conv, tmp.data(), len);
+        if (got <= 0) {
+            if (s.decoderDone) s.finished = true;
+            continue;
+        }
+        auto* dst = reinterpret_cast<Sint16*>(out);
+        const auto* src = reinterpret_cast<const Sint16*>(tmp.data());
+        const float v = std::clamp(s.volume, 0.0f, 1.0f);
+        for (int i = 0; i < got / 2; ++i) {
+            int m = dst[i] + static_cast<int>(src[i] * v);
+            dst[i] = static_cast<Sint16>(std::clamp(m, -32768, 32767));
+        }
+        if (got < len && s.decoderDone) s.finished = true;
+    }
+    SDL_UnlockMutex(streamLock);
+}
+
+bool chunkChannelLive(const TChannel& c) {
+    return c.index >= 0 && c.index < kMixChannels && chunkGen[c.index].load() == c.gen;
+}
+
+bool streamChannelLive(const TChannel& c) {
+    return c.index >= 0 && c.index < kStreams && slots[c.index].used && slots[c.index].gen == c.gen;
+}
+
+}  // namespace
+
+TChannel::~TChannel() {
+    if (!stream || !isOpen || index < 0) return;
+    SDL_LockMutex(streamLock);
+    if (index < kStreams && slots[index].used && slots[index].gen == gen) closeSlot(slots[index]);
+    SDL_UnlockMutex(streamLock);
+}
+
+bool openAudio() {
+    if (isOpen) return true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        debugLog(std::string("no sound: ") + SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudioDevice(kFreq, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        debugLog(std::string("no sound device: ") + Mix_GetError());
+        return false;
+    }
+    Mix_AllocateChannels(kMixChannels);
+    for (auto& g : chunkGen) g = 0;
+    Mix_ChannelFinished(onChannelFinished);
+    streamLock = SDL_CreateMutex();
+    Mix_SetPostMix(mixStreams, nullptr);
+    isOpen = true;
+    debugLog(std::string("sound opened: ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+    return true;
+}
+
+void closeAudio() {
+    if (!isOpen) return;
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    SDL_LockMutex(streamLock);
+    for (auto& s : slots)
+        if (s.used) closeSlot(s);
+    SDL_UnlockMutex(streamLock);
+    Mix_CloseAudio();
+    isOpen = false;
+}
+
+bool audioOpen() { return isOpen; }
+
+PSound loadSound(const std::string& path, bool loop) {
+    if (!isOpen) return nullptr;
+    std::string real = resolvePath(path);
+    if (fileType(real) != FILETYPE_FILE) return nullptr;
+    Mix_Chunk* c = Mix_LoadWAV(real.c_str());
+    if (!c) return nullptr;
+    auto s = std::make_shared<TSound>();
+    s->path = path;
+    s->loop = loop;
+    s->data = std::make_shared<TSoundData>();
+    s->data->chunk = c;
+    return s;
+}
+
+PSound loadStream(const std::string& path, bool loop) {
+    if (!isOpen) return nullptr;
+    auto bytes = std::make_shared<std::string>();
+    if (!readFileBytes(path, *bytes)) return nullptr;
+    TMemFile f{bytes, 0};
+    OggVorbis_File vf;
+    if (ov_test_callbacks(&f, &vf, nullptr, 0, memCallbacks) != 0) return nullptr;
+    ov_clear(&vf);
+    auto s = std::make_shared<TSound>();
+    s->path = path;
+    s->loop = loop;
+    s->stream = true;
+    s->data = std::make_shared<TSoundData>();
+    s->data->bytes = bytes;
+    return s;
+}
+
+bool checkSoundFile(const std::string& path, std::string& why) {
+    auto bytes = std::make_shared<std::string>();
+    if (!readFileBytes(path, *bytes)) {
+        why = "missing";
+        return false;
+    }
+    TMemFile f{bytes, 0};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&f, &vf, nullptr, 0, memCallbacks) != 0) {
+        why = "not an Ogg Vorbis file";
+        return false;
+    }
+    double secs = ov_time_total(&vf, -1);
+    ov_clear(&vf);
+    if (!(secs > 0)) {
+        why = "empty sound";
+        return false;
+    }
+    return true;
+}
+
+double soundFileSeconds(const std::string& path) {
+    auto bytes = std::make_shared<std::string>();
+    if (!readFileBytes(path, *bytes)) return -1;
+    TMemFile f{bytes, 0};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&f, &vf, nullptr, 0, memCallbacks) != 0) return -1;
+    double secs = ov_time_total(&vf, -1);
+    ov_clear(&vf);
+    return secs;
+}
+
+PChannel cueSound(const PSound& sound) {
+    auto ch = std::make_shared<TChannel>();
+    ch->sound = sound;
+    if (!isOpen || !sound || !sound->data) return ch;
+    ch->stream = sound->stream;
+    if (!sound->stream) {
+        ch->cued = true;  // the mixer channel is taken when it is unpaused
+        return ch;
+    }
+    SDL_LockMutex(streamLock);
+    for (int i = 0; i < kStreams; ++i) {
+        TStreamSlot& s = slots[i];
+        if (s.used && s.finished) closeSlot(s);  // a track that ended frees its slot
+        if (s.used) continue;
+        s.file = TMemFile{sound->data->bytes, 0};
+        if (ov_open_callbacks(&s.file, &s.vf, nullptr, 0, memCallbacks) != 0) break;
+        s.vfOpen = true;
+        vorbis_info* vi = ov_info(&s.vf, -1);
+        s.conv = SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(vi ? vi->channels : 2), vi ? vi->rate : kFreq,
+                                    AUDIO_S16SYS, 2, kFreq);
+        if (!s.conv) {
+            ov_clear(&s.vf);
+            s.vfOpen = false;
+            break;
+        }
+        s.used = true;
+        s.gen++;
+        s.paused = true;
+        s.loop = sound->loop;
+        s.finished = false;
+        s.decoderDone = false;
+        s.volume = 1;
+        ch->index = i;
+        ch->gen = s.gen;
+        break;
+    }
+    SDL_UnlockMutex(streamLock);
+    if (ch->index < 0) debugLog("no free music stream for " + sound->path);
+    return ch;
+}
+
+void setChannelVolume(const PChannel& ch, float volume) {
+    if (!ch) return;
+    ch->volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!isOpen) return;
+    if (ch->stream) {
+        SDL_LockMutex(streamLock);
+        if (streamChannelLive(*ch)) slots[ch->index].volume = ch->volume;
+        SDL_UnlockMutex(streamLock);
+    } else if (chunkChannelLive(*ch)) {
+        Mix_Volume(ch->index, static_cast<int>(ch->volume * MIX_MAX_VOLUME + 0.5f));
+    }
+}
+
+void pauseChannel(const PChannel& ch) {
+    if (!ch || !isOpen) return;
+    if (ch->stream) {
+        SDL_LockMutex(streamLock);
+        if (streamChannelLive(*ch)) slots[ch->index].paused = true;
+        SDL_UnlockMutex(streamLock);
+    } else if (chunkChannelLive(*ch)) {
+        Mix_Pause(ch->index);
+    }
+}
+
+void resumeChannel(const PChannel& ch) {
+    if (!ch || !isOpen) return;
+    if (ch->stream) {
+        SDL_LockMutex(streamLock);
+        if (streamChannelLive(*ch)) slots[ch->index].paused = false;
+        SDL_UnlockMutex(streamLock);
+        return;
+    }
+    if (ch->cued) {
+        ch->cued = false;
+        if (!ch->sound || !ch->sound->data || !ch->sound->data->chunk) return;
+        for (int i = 0; i < kMixChannels; ++i) {
+            if (Mix_Playing(i)) continue;
+            Mix_Volume(i, static_cast<int>(ch->volume * MIX_MAX_VOLUME + 0.5f));
+            uint64_t g = chunkGen[i].load();
+            if (Mix_PlayChannel(i, ch->sound->data->chunk, ch->sound->loop ? -1 : 0) == i) {
+                ch->index = i;
+                ch->gen = g;
+            }
+            return;
+        }
+        return;
+    }
+    if (chunkChannelLive(*ch)) Mix_Resume(ch->index);
+}
+
+void stopChannel(const PChannel& ch) {
+    if (!ch || !isOpen) return;
+    ch->cued = false;
+    if (ch->stream) {
+        SDL_LockMutex(streamLock);
+        if (streamChannelLive(*ch)) closeSlot(slots[ch->index]);
+        SDL_UnlockMutex(streamLock);
+    } else if (chunkChannelLive(*ch)) {
+        Mix_HaltChannel(ch->index);
+    }
+}
+
+bool channelPlaying(const PChannel& ch) {
+    if (!ch || !isOpen) return false;
+    if (ch->cued) return true;
+    if (ch->stream) {
+        SDL_LockMutex(streamLock);
+        bool live = streamChannelLive(*ch) && !slots[ch->index].finished;
+        SDL_UnlockMutex(streamLock);
+        return live;
+    }
+    return chunkChannelLive(*ch) && Mix_Playing(ch->index);
+}
+
+bool channelPaused(const PChannel& ch) {
+    if (!ch || !isOpen) return false;
+    if (ch->cued) return true;
+    if (ch->stream) {
+        SDL_LockMutex(streamLock);
+        bool p = streamChannelLive(*ch) && slots[ch->index].paused;
+        SDL_UnlockMutex(streamLock);
+        return p;
+    }
+    return chunkChannelLive(*ch) && Mix_Paused(ch->index);
+}
+
+int activeStreams() {
+    if (!isOpen) return 0;
+    SDL_LockMutex(streamLock);
+    int n = 0;
+    for (auto& s : slots)
+        if (s.used) ++n;
+    SDL_UnlockMutex(streamLock);
+    return n;
+}
+
+}  // namespace plat

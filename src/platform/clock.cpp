@@ -1,0 +1,33 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace plat {
+namespace {
+bool isVirtual = false;
+double virtualNow = 0.0;
+const auto startTime = std::chrono::steady_clock::now();
+}  // namespace
+
+int64_t millisecs() {
+    if (isVirtual) return static_cast<int64_t>(virtualNow);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime)
+        .count();
+}
+
+void setVirtualTime(bool on) { isVirtual = on; }
+bool virtualTime() { return isVirtual; }
+void advanceVirtualFrame() { virtualNow += 1000.0 / 60.0; }
+void advanceVirtualMs(double ms) { virtualNow += ms; }
+
+void delayMs(int ms) {
+    if (ms <= 0) return;
+    if (isVirtual) {
+        virtualNow += ms;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace plat

@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/sdl_internal.h"
+
+namespace plat {
+namespace {
+
+int nextFontId = 1;
+PFont activeFont;
+
+struct TTextKey {
+    int fontId;
+    std::string text;
+    bool operator==(const TTextKey& o) const { return fontId == o.fontId && text == o.text; }
+};
+struct TTextKeyHash {
+    size_t operator()(const TTextKey& k) const { return std::hash<std::string>()(k.text) * 31u + k.fontId; }
+};
+struct TTextEntry {
+    std::shared_ptr<TTextureRef> tex;
+    int w = 0, h = 0;
+    uint64_t lastFrame = 0;
+};
+std::unordered_map<TTextKey, TTextEntry, TTextKeyHash> textCache;
+const size_t textCacheLimit = 768;
+
+int fontId(const PFont& f) { return f->ref->id; }
+
+// Line ends and other control characters are never drawn (text files keep
+// the carriage return of Windows line ends).
+std::string printable(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (unsigned char c : s)
+        if (c >= 32 || c == '\t') out += static_cast<char>(c == '\t' ? ' ' : c);
+    return out;
+}
+
+void evictOld() {
+    if (textCache.size() < textCacheLimit) return;
+    std::vector<uint64_t> ages;
+    ages.reserve(textCache.size());
+    for (auto& [k, e] : textCache) ages.push_back(e.lastFrame);
+    std::nth_element(ages.begin(), ages.begin() + ages.size() / 4, ages.end());
+    uint64_t cut = ages[ages.size() / 4];
+    for (auto it = textCache.begin(); it != textCache.end();) {
+        if (it->second.lastFrame <= cut) it = textCache.erase(it);
+        else ++it;
+    }
+}
+
+TTextEntry* renderText(const PFont& font, const std::string& text) {
+    if (!font || !font->ref || !font->ref->font || text.empty() || !sdlRenderer()) return nullptr;
+    TTextKey key{fontId(font), text};
+    auto it = textCache.find(key);
+    if (it != textCache.end()) {
+        it->second.lastFrame = currentFrame();
+        return &it->second;
+    }
+    evictOld();
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font->ref->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    SDL_Texture* t = textureFromSurface(s, false);
+    TTextEntry e;
+    e.w = s->w;
+    e.h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    e.tex = std::make_shared<TTextureRef>();
+    e.tex->tex = t;
+    e.lastFrame = currentFrame();
+    return &textCache.emplace(key, std::move(e)).first->second;
+}
+
+}  // namespace
+
+TFontRef::~TFontRef() {
+    if (font && TTF_WasInit()) TTF_CloseFont(font);
+}
+
+int TFont::height() const { return ref && ref->font ? TTF_FontHeight(ref->font) : 0; }
+int TFont::ascent() const { return ref && ref->font ? TTF_FontAscent(ref->font) : 0; }
+
+PFont loadFont(const std::string& path, int size, int outline) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        debugLog(std::string("font system failed: ") + TTF_GetError());
+        return nullptr;
+    }
+    if (size <= 0 || size > 1000) return nullptr;
+    std::string real = resolvePath(path);
+    if (fileType(real) != FILETYPE_FILE) return nullptr;
+    TTF_Font* f = TTF_OpenFont(real.c_str(), size);
+    if (!f) return nullptr;
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    auto ref = std::make_shared<TFontRef>();
+    ref->font = f;
+    ref->id = nextFontId++;
+    auto font = std::make_shared<TFont>();
+    font->path = path;
+    font->size = size;
+    font->outline = outline;
+    font->ref = ref;
+    return font;
+}
+
+bool fontHasGlyph(const PFont& font, unsigned cp) {
+    return font && font->ref && font->ref->font && TTF_GlyphIsProvided32(font->ref->font, cp);
+}
+
+void setFont(const PFont& font) { activeFont = font; }
+PFont currentFont() { return activeFont; }
+
+int textWidth(const PFont& font, const std::string& text) {
+    if (!font || !font->ref || !font->ref->font) return 0;
+    std::string t = printable(text);
+    if (t.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font->ref->font, t.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int textHeight(const PFont& font, const std::string&) { return font ? font->height() : 0; }
+int textWidth(const std::string& text) { return textWidth(activeFont, text); }
+int textHeight(const std::string& text) { return textHeight(activeFont, text); }
+
+void drawText(const PFont& font, const std::string& text, float x, float y) {
+    TTextEntry* e = renderText(font, printable(text));
+    if (!e) return;
+    float hx, hy;
+    getHandle(hx, hy);
+    SDL_Rect src{0, 0, e->w, e->h};
+    drawTextureRegion(e->tex->tex, src, x, y, static_cast<float>(e->w), static_cast<float>(e->h), hx, hy);
+}
+
+void drawText(const std::string& text, float x, float y) { drawText(activeFont, text, x, y); }
+
+int textCacheSize() { return static_cast<int>(textCache.size()); }
+void clearTextCache() { textCache.clear(); }
+
+}  // namespace plat

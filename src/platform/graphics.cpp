@@ -1,0 +1,701 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/sdl_internal.h"
+
+namespace plat {
+namespace {
+
+struct TGfxState {
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    bool vsync = false;
+    int refresh = 60;
+    int outW = 1024, outH = 768;  // drawing surface in pixels
+    float vw = 1024, vh = 768;    // virtual resolution
+    float ox = 0, oy = 0;
+    int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
+    bool vpSet = false;
+    uint8_t r = 255, g = 255, b = 255;
+    float alpha = 1;
+    TBlend blend = BLEND_ALPHA;
+    float sx = 1, sy = 1, rot = 0;
+    float hx = 0, hy = 0;
+    uint8_t clsR = 0, clsG = 0, clsB = 0;
+    uint64_t frames = 0;
+    double nextFrameMs = 0;
+    bool resized = false;
+    int textures = 0;
+    bool fullScreen = false;
+} st;
+
+float pxScaleX() { return st.outW / st.vw; }
+float pxScaleY() { return st.outH / st.vh; }
+
+SDL_BlendMode sdlBlend(TBlend b) {
+    switch (b) {
+    case BLEND_LIGHT: return SDL_BLENDMODE_ADD;
+    case BLEND_SOLID: return SDL_BLENDMODE_NONE;
+    default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+uint8_t alphaByte(float a) {
+    if (a <= 0) return 0;
+    if (a >= 1) return 255;
+    return static_cast<uint8_t>(a * 255.0f + 0.5f);
+}
+
+void refreshOutputSize() {
+    if (!st.ren) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(st.ren, &w, &h) == 0 && w > 0 && h > 0) {
+        st.outW = w;
+        st.outH = h;
+    }
+}
+
+void applyClip() {
+    if (!st.ren) return;
+    if (!st.vpSet) {
+        SDL_RenderSetClipRect(st.ren, nullptr);
+        return;
+    }
+    float sx = pxScaleX(), sy = pxScaleY();
+    SDL_Rect r;
+    r.x = static_cast<int>(std::floor(st.vpX * sx));
+    r.y = static_cast<int>(std::floor(st.vpY * sy));
+    r.w = static_cast<int>(std::ceil((st.vpX + st.vpW) * sx)) - r.x;
+    r.h = static_cast<int>(std::ceil((st.vpY + st.vpH) * sy)) - r.y;
+    SDL_RenderSetClipRect(st.ren, &r);
+}
+
+// Rotates and scales a point of a shape given relative to its handle.
+void transformPoint(float lx, float ly, float x, float y, float& outX, float& outY) {
+    float px = lx * st.sx, py = ly * st.sy;
+    if (st.rot != 0) {
+        float a = st.rot * static_cast<float>(M_PI) / 180.0f;
+        float c = std::cos(a), s = std::sin(a);
+        float rx = px * c - py * s;
+        float ry = px * s + py * c;
+        px = rx;
+        py = ry;
+    }
+    outX = (x + st.ox + px) * pxScaleX();
+    outY = (y + st.oy + py) * pxScaleY();
+}
+
+void bleedTransparentEdges(SDL_Surface* s) {
+    // Fully transparent pixels next to visible ones take the visible colour, so
+    // smooth scaling does not blend in the black of the empty pixels.
+    if (s->format->BytesPerPixel != 4) return;
+    const int w = s->w, h = s->h;
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    const int pitch = s->pitch / 4;
+    const uint32_t amask = s->format->Amask;
+    std::vector<uint32_t> src(px, px + static_cast<size_t>(pitch) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = src[static_cast<size_t>(y) * pitch + x];
+            if (p & amask) continue;
+            unsigned rs = 0, gs = 0, bs = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                int yy = y + dy;
+                if (yy < 0 || yy >= h) continue;
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int xx = x + dx;
+                    if (xx < 0 || xx >= w || (dx == 0 && dy == 0)) continue;
+                    uint32_t q = src[static_cast<size_t>(yy) * pitch + xx];
+                    if (!(q & amask)) continue;
+                    uint8_t r, g, b, a;
+                    SDL_GetRGBA(q, s->format, &r, &g, &b, &a);
+                    rs += r;
+                    gs += g;
+                    bs += b;
+                    ++n;
+                }
+            }
+            if (n) px[static_cast<size_t>(y) * pitch + x] = SDL_MapRGBA(s->format, rs / n, gs / n, bs / n, 0);
+        }
+    }
+}
+
+PImage imageFromSurface(SDL_Surface* surf, const std::string& path) {
+    SDL_Texture* tex = textureFromSurface(surf, true);
+    if (!tex) return nullptr;
+    auto img = std::make_shared<TImage>();
+    img->tex = std::make_shared<TTextureRef>();
+    img->tex->tex = tex;
+    img->texWidth = surf->w;
+    img->texHeight = surf->h;
+    img->width = surf->w;
+    img->height = surf->h;
+    img->path = path;
+    return img;
+}
+
+SDL_Surface* loadSurface(const std::string& path) {
+    std::string real = resolvePath(path);
+    if (fileType(real) != FILETYPE_FILE) return nullptr;
+    SDL_Surface* s = IMG_Load(real.c_str());
+    if (!s) return nullptr;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+}  // namespace
+
+TTextureRef::~TTextureRef() {
+    if (tex) {
+        SDL_DestroyTexture(tex);
+        noteTextureDestroyed();
+    }
+}
+
+SDL_Renderer* sdlRenderer() { return st.ren; }
+SDL_Window* sdlWindow() { return st.win; }
+void noteTextureCreated() { ++st.textures; }
+void noteTextureDestroyed() { --st.textures; }
+int liveTextures() { return st.textures; }
+uint64_t currentFrame() { return st.frames; }
+
+void noteWindowResized() {
+    refreshOutputSize();
+    applyClip();
+    st.resized = true;
+}
+
+bool takeDisplayResized() {
+    bool r = st.resized;
+    st.resized = false;
+    return r;
+}
+
+SDL_Texture* textureFromSurface(SDL_Surface* s, bool bleedEdges) {
+    if (!st.ren || !s) return nullptr;
+    if (bleedEdges) {
+        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+        bleedTransparentEdges(s);
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(st.ren, s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    noteTextureCreated();
+    return t;
+}
+
+// ---- display ----------------------------------------------------------------
+
+bool openDisplay(int width, int height, bool fullScreen, const std::string& title) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        debugLog(std::string("video init failed: ") + SDL_GetError());
+        return false;
+    }
+    if (!st.win) {
+        Uint32 flags = SDL_WINDOW_RESIZABLE;
+        if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        st.win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (!st.win) {
+            debugLog(std::string("window failed: ") + SDL_GetError());
+            return false;
+        }
+        const char* want = SDL_getenv("STARLIT_RENDERER");
+        bool software = want && std::strcmp(want, "software") == 0;
+        const char* drv = SDL_GetCurrentVideoDriver();
+        if (drv && std::strcmp(drv, "dummy") == 0) software = true;
+        if (!software) st.ren = SDL_CreateRenderer(st.win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!st.ren) st.ren = SDL_CreateRenderer(st.win, -1, SDL_RENDERER_SOFTWARE);
+        if (!st.ren) {
+            debugLog(std::string("renderer failed: ") + SDL_GetError());
+            SDL_DestroyWindow(st.win);
+            st.win = nullptr;
+            return false;
+        }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(st.ren, &info) == 0) st.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        SDL_DisplayMode mode;
+        if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) st.refresh = mode.refresh_rate;
+        debugLog("display opened: renderer " + rendererName() + (st.vsync ? ", vsync" : ""));
+    } else {
+        SDL_SetWindowFullscreen(st.win, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!fullScreen) {
+            SDL_SetWindowSize(st.win, width, height);
+            SDL_SetWindowPosition(st.win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    st.fullScreen = fullScreen;
+    refreshOutputSize();
+    return true;
+}
+
+bool displayOpen() { return st.ren != nullptr; }
+bool isFullScreen() { return st.fullScreen; }
+
+void closeDisplay() {
+    if (st.ren) SDL_DestroyRenderer(st.ren);
+    if (st.win) SDL_DestroyWindow(st.win);
+    st.ren = nullptr;
+    st.win = nullptr;
+}
+
+std::string rendererName() {
+    SDL_RendererInfo info;
+    if (st.ren && SDL_GetRendererInfo(st.ren, &info) == 0) return info.name;
+    return "none";
+}
+
+void setWindowTitle(const std::string& title) {
+    if (st.win) SDL_SetWindowTitle(st.win, title.c_str());
+}
+
+void setWindowIcon(const std::string& pngPath) {
+    if (!st.win) return;
+    SDL_Surface* s = IMG_Load(resolvePath(pngPath).c_str());
+    if (!s) return;
+    SDL_SetWindowIcon(st.win, s);
+    SDL_FreeSurface(s);
+}
+
+void desktopSize(int& w, int& h) {
+    w = 1024;
+    h = 768;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        w = mode.w;
+        h = mode.h;
+    }
+}
+
+int displayWidth() { return st.outW; }
+int displayHeight() { return st.outH; }
+
+// ---- drawing state ------------------------------------------------------------
+
+void setVirtualResolution(float w, float h) {
+    if (w <= 0 || h <= 0) return;
+    st.vw = w;
+    st.vh = h;
+    applyClip();
+}
+float virtualWidth() { return st.vw; }
+float virtualHeight() { return st.vh; }
+
+void setOrigin(float x, float y) {
+    st.ox = x;
+    st.oy = y;
+}
+void getOrigin(float& x, float& y) {
+    x = st.ox;
+    y = st.oy;
+}
+
+void setViewport(int x, int y, int w, int h) {
+    st.vpX = x;
+    st.vpY = y;
+    st.vpW = w;
+    st.vpH = h;
+    st.vpSet = true;
+    applyClip();
+}
+void getViewport(int& x, int& y, int& w, int& h) {
+    if (!st.vpSet) {
+        x = 0;
+        y = 0;
+        w = static_cast<int>(std::ceil(st.vw));
+        h = static_cast<int>(std::ceil(st.vh));
+        return;
+    }
+    x = st.vpX;
+    y = st.vpY;
+    w = st.vpW;
+    h = st.vpH;
+}
+
+void setColor(int r, int g, int b) {
+    st.r = static_cast<uint8_t>(std::clamp(r, 0, 255));
+    st.g = static_cast<uint8_t>(std::clamp(g, 0, 255));
+    st.b = static_cast<uint8_t>(std::clamp(b, 0, 255));
+}
+void getColor(int& r, int& g, int& b) {
+    r = st.r;
+    g = st.g;
+    b = st.b;
+}
+void setAlpha(float a) { st.alpha = a; }
+float getAlpha() { return st.alpha; }
+void setBlend(TBlend b) { st.blend = b; }
+TBlend getBlend() { return st.blend; }
+void setScale(float sx, float sy) {
+    st.sx = sx;
+    st.sy = sy;
+}
+void getScale(float& sx, float& sy) {
+    sx = st.sx;
+    sy = st.sy;
+}
+void setRotation(float d) { st.rot = d; }
+float getRotation() { return st.rot; }
+void setHandle(float x, float y) {
+    st.hx = x;
+    st.hy = y;
+}
+void getHandle(float& x, float& y) {
+    x = st.hx;
+    y = st.hy;
+}
+void setClsColor(int r, int g, int b) {
+    st.clsR = static_cast<uint8_t>(std::clamp(r, 0, 255));
+    st.clsG = static_cast<uint8_t>(std::clamp(g, 0, 255));
+    st.clsB = static_cast<uint8_t>(std::clamp(b, 0, 255));
+}
+
+void resetDrawState() {
+    st.r = st.g = st.b = 255;
+    st.alpha = 1;
+    st.blend = BLEND_ALPHA;
+    st.sx = st.sy = 1;
+    st.rot = 0;
+    st.hx = st.hy = 0;
+}
+
+// ---- images -----------------------------------------------------------------
+
+PImage loadImage(const std::string& path, int) {
+    if (!st.ren) return nullptr;
+    SDL_Surface* s = loadSurface(path);
+    if (!s) return nullptr;
+    PImage img = imageFromSurface(s, path);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+PImage loadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
+    PImage img = loadImage(path, flags);
+    if (!img) return nullptr;
+    // A bad cell size leaves the whole picture as one frame.
+    if (cellW <= 0 || cellH <= 0 || count <= 0 || cellW > img->texWidth || cellH > img->texHeight) return img;
+    img->cols = std::max(1, img->texWidth / cellW);
+    int rows = std::max(1, img->texHeight / cellH);
+    int cells = img->cols * rows;
+    first = std::clamp(first, 0, cells - 1);
+    img->firstCell = first;
+    img->frames = std::max(1, std::min(count, cells - first));
+    img->width = cellW;
+    img->height = cellH;
+    return img;
+}
+
+bool imageFileSize(const std::string& path, int& w, int& h) {
+    w = h = 0;
+    SDL_Surface* s = IMG_Load(resolvePath(path).c_str());
+    if (!s) return false;
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    return true;
+}
+
+PImage createImage(int w, int h, const uint32_t* rgba) {
+    if (!st.ren || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(rgba);
+    auto* dst = static_cast<uint32_t*>(s->pixels);
+    for (int i = 0; i < w * h; ++i) {
+        const uint8_t* p = bytes + i * 4;
+        dst[(i / w) * (s->pitch / 4) + i % w] = SDL_MapRGBA(s->format, p[0], p[1], p[2], p[3]);
+    }
+    PImage img = imageFromSurface(s, "");
+    SDL_FreeSurface(s);
+    return img;
+}
+
+void setImageHandle(const PImage& img, float x, float y) {
+    if (!img) return;
+    img->handleX = x;
+    img->handleY = y;
+}
+
+void midHandleImage(const PImage& img) {
+    if (!img) return;
+    img->handleX = img->width / 2.0f;
+    img->handleY = img->height / 2.0f;
+}
+
+int TImage::alphaAt(int x, int y, int frame) const {
+    if (x < 0 || y < 0 || x >= width || y >= height || frame < 0 || frame >= frames) return 0;
+    if (!pixels) {
+        pixels = std::make_shared<std::string>();
+        SDL_Surface* s = loadSurface(path);
+        if (s) {
+            pixels->resize(static_cast<size_t>(s->w) * s->h);
+            for (int yy = 0; yy < s->h; ++yy)
+                for (int xx = 0; xx < s->w; ++xx) {
+                    uint32_t p = static_cast<uint32_t*>(s->pixels)[yy * (s->pitch / 4) + xx];
+                    (*pixels)[static_cast<size_t>(yy) * s->w + xx] = static_cast<char>(p >> 24);
+                }
+            SDL_FreeSurface(s);
+        }
+    }
+    int cell = firstCell + frame;
+    int px = (cell % cols) * width + x;
+    int py = (cell / cols) * height + y;
+    if (pixels->empty() || px >= texWidth || py >= texHeight) return 0;
+    return static_cast<uint8_t>((*pixels)[static_cast<size_t>(py) * texWidth + px]);
+}
+
+void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy, float w, float h, float hx,
+                       float hy) {
+    if (!st.ren || !tex || st.alpha <= 0) return;
+    float asx = std::fabs(st.sx), asy = std::fabs(st.sy);
+    if (asx == 0 || asy == 0) return;
+    int flip = SDL_FLIP_NONE;
+    if (st.sx < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (st.sy < 0) flip |= SDL_FLIP_VERTICAL;
+    float hxs = (st.sx < 0 ? (w - hx) : hx) * asx;
+    float hys = (st.sy < 0 ? (h - hy) : hy) * asy;
+    const float psx = pxScaleX(), psy = pxScaleY();
+    SDL_FRect dst{(dx + st.ox - hxs) * psx, (dy + st.oy - hys) * psy, w * asx * psx, h * asy * psy};
+    SDL_SetTextureColorMod(tex, st.r, st.g, st.b);
+    SDL_SetTextureAlphaMod(tex, alphaByte(st.alpha));
+    SDL_SetTextureBlendMode(tex, sdlBlend(st.blend));
+    if (st.rot == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(st.ren, tex, &src, &dst);
+    } else {
+        SDL_FPoint c{hxs * psx, hys * psy};
+        SDL_RenderCopyExF(st.ren, tex, &src, &dst, st.rot, &c, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+namespace {
+bool frameRect(const PImage& img, int frame, SDL_Rect& r) {
+    if (!img || !img->tex) return false;
+    if (frame < 0 || frame >= img->frames) return false;
+    int cell = img->firstCell + frame;
+    r.x = (cell % img->cols) * img->width;
+    r.y = (cell / img->cols) * img->height;
+    r.w = img->width;
+    r.h = img->height;
+    return true;
+}
+}  // namespace
+
+void drawImage(const PImage& img, float x, float y, int frame) {
+    SDL_Rect src;
+    if (!frameRect(img, frame, src)) return;
+    drawTextureRegion(img->tex->tex, src, x, y, static_cast<float>(img->width), static_cast<float>(img->height),
+                      img->handleX, img->handleY);
+}
+
+void drawImageRect(const PImage& img, float x, float y, float w, float h, int frame) {
+    SDL_Rect src;
+    if (!frameRect(img, frame, src) || img->width == 0 || img->height == 0) return;
+    // The handle scales with the picture, as the picture is stretched around it.
+    float hx = img->handleX * w / img->width, hy = img->handleY * h / img->height;
+    drawTextureRegion(img->tex->tex, src, x, y, w, h, hx, hy);
+}
+
+void drawSubImageRect(const PImage& img, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
+                      float hx, float hy, int frame) {
+    SDL_Rect src;
+    if (!frameRect(img, frame, src)) return;
+    // Clamp the part to the frame so a bad rectangle never reads a neighbour frame.
+    float x0 = std::clamp(sx, 0.0f, static_cast<float>(img->width));
+    float y0 = std::clamp(sy, 0.0f, static_cast<float>(img->height));
+    float x1 = std::clamp(sx + sw, 0.0f, static_cast<float>(img->width));
+    float y1 = std::clamp(sy + sh, 0.0f, static_cast<float>(img->height));
+    if (x1 - x0 < 1 || y1 - y0 < 1) return;
+    SDL_Rect part{src.x + static_cast<int>(x0), src.y + static_cast<int>(y0), static_cast<int>(x1 - x0),
+                  static_cast<int>(y1 - y0)};
+    drawTextureRegion(img->tex->tex, part, x, y, w, h, hx, hy);
+}
+
+// ---- shapes -------------------------------------------------------------------
+
+void drawRect(float x, float y, float w, float h) {
+    if (!st.ren || st.alpha <= 0) return;
+    SDL_SetRenderDrawBlendMode(st.ren, sdlBlend(st.blend));
+    SDL_SetRenderDrawColor(st.ren, st.r, st.g, st.b, alphaByte(st.alpha));
+    if (st.rot == 0) {
+        float x0, y0, x1, y1;
+        transformPoint(-st.hx, -st.hy, x, y, x0, y0);
+        transformPoint(w - st.hx, h - st.hy, x, y, x1, y1);
+        SDL_FRect r{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        SDL_RenderFillRectF(st.ren, &r);
+        return;
+    }
+    SDL_Vertex v[4];
+    const float lx[4] = {-st.hx, w - st.hx, w - st.hx, -st.hx};
+    const float ly[4] = {-st.hy, -st.hy, h - st.hy, h - st.hy};
+    for (int i = 0; i < 4; ++i) {
+        transformPoint(lx[i], ly[i], x, y, v[i].position.x, v[i].position.y);
+        v[i].color = SDL_Color{st.r, st.g, st.b, alphaByte(st.alpha)};
+        v[i].tex_coord = SDL_FPoint{0, 0};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(st.ren, nullptr, v, 4, idx, 6);
+}
+
+void drawLine(float x1, float y1, float x2, float y2) {
+    if (!st.ren || st.alpha <= 0) return;
+    SDL_SetRenderDrawBlendMode(st.ren, sdlBlend(st.blend));
+    SDL_SetRenderDrawColor(st.ren, st.r, st.g, st.b, alphaByte(st.alpha));
+    float ax, ay, bx, by;
+    transformPoint(-st.hx, -st.hy, x1, y1, ax, ay);
+    transformPoint(x2 - x1 - st.hx, y2 - y1 - st.hy, x1, y1, bx, by);
+    SDL_RenderDrawLineF(st.ren, ax, ay, bx, by);
+}
+
+void drawOval(float x, float y, float w, float h) {
+    if (!st.ren || st.alpha <= 0) return;
+    const int n = 40;
+    SDL_Vertex v[n + 1];
+    int idx[n * 3];
+    SDL_Color c{st.r, st.g, st.b, alphaByte(st.alpha)};
+    transformPoint(w / 2 - st.hx, h / 2 - st.hy, x, y, v[0].position.x, v[0].position.y);
+    v[0].color = c;
+    v[0].tex_coord = SDL_FPoint{0, 0};
+    for (int i = 0; i < n; ++i) {
+        float a = 2.0f * static_cast<float>(M_PI) * i / n;
+        transformPoint(w / 2 + std::cos(a) * w / 2 - st.hx, h / 2 + std::sin(a) * h / 2 - st.hy, x, y,
+                       v[i + 1].position.x, v[i + 1].position.y);
+        v[i + 1].color = c;
+        v[i + 1].tex_coord = SDL_FPoint{0, 0};
+        idx[i * 3] = 0;
+        idx[i * 3 + 1] = i + 1;
+        idx[i * 3 + 2] = (i + 1) % n + 1;
+    }
+    SDL_SetRenderDrawBlendMode(st.ren, sdlBlend(st.blend));
+    SDL_RenderGeometry(st.ren, nullptr, v, n + 1, idx, n * 3);
+}
+
+void drawTriangles(const TVertex* vs, int count) {
+    if (!st.ren || count < 3) return;
+    std::vector<SDL_Vertex> v(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        v[i].position = SDL_FPoint{(vs[i].x + st.ox) * pxScaleX(), (vs[i].y + st.oy) * pxScaleY()};
+        v[i].color = SDL_Color{vs[i].r, vs[i].g, vs[i].b, static_cast<uint8_t>(vs[i].a * std::clamp(st.alpha, 0.f, 1.f))};
+        v[i].tex_coord = SDL_FPoint{0, 0};
+    }
+    SDL_SetRenderDrawBlendMode(st.ren, sdlBlend(st.blend));
+    SDL_RenderGeometry(st.ren, nullptr, v.data(), count - count % 3, nullptr, 0);
+}
+
+// ---- frame ----------------------------------------------------------------------
+
+void cls() {
+    if (!st.ren) return;
+    SDL_SetRenderDrawBlendMode(st.ren, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(st.ren, st.clsR, st.clsG, st.clsB, 255);
+    if (!st.vpSet) {
+        SDL_RenderClear(st.ren);
+        return;
+    }
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(st.ren, &clip);
+    SDL_RenderFillRect(st.ren, &clip);
+}
+
+void flip() {
+    if (!st.ren) return;
+    SDL_RenderPresent(st.ren);
+    ++st.frames;
+    if (virtualTime()) {
+        advanceVirtualFrame();
+        return;
+    }
+    // Pace to 60 frames per second unless the display's own refresh does it.
+    if (st.vsync && st.refresh >= 59 && st.refresh <= 61) return;
+    double now = static_cast<double>(millisecs());
+    if (st.nextFrameMs < now - 100) st.nextFrameMs = now;
+    st.nextFrameMs += 1000.0 / 60.0;
+    double wait = st.nextFrameMs - now;
+    if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+}
+
+uint64_t framesPresented() { return st.frames; }
+
+PImage grabPixels(int x, int y, int w, int h) {
+    if (!st.ren || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Rect r{x, y, w, h};
+    if (SDL_RenderReadPixels(st.ren, &r, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    // Make it opaque: the read-back alpha of the frame buffer is meaningless.
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (int i = 0; i < h; ++i)
+        for (int j = 0; j < w; ++j) px[i * (s->pitch / 4) + j] |= 0xff000000u;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(st.ren, s);
+    if (!t) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    noteTextureCreated();
+    auto img = std::make_shared<TImage>();
+    img->tex = std::make_shared<TTextureRef>();
+    img->tex->tex = t;
+    img->texWidth = img->width = w;
+    img->texHeight = img->height = h;
+    SDL_FreeSurface(s);
+    return img;
+}
+
+bool saveScreenshot(const std::string& path, float x, float y, float w, float h, int outW, int outH) {
+    if (!st.ren) return false;
+    SDL_Rect r;
+    r.x = static_cast<int>(std::lround((x + st.ox) * pxScaleX()));
+    r.y = static_cast<int>(std::lround((y + st.oy) * pxScaleY()));
+    r.w = static_cast<int>(std::lround(w * pxScaleX()));
+    r.h = static_cast<int>(std::lround(h * pxScaleY()));
+    r.w = std::min(r.w, st.outW - r.x);
+    r.h = std::min(r.h, st.outH - r.y);
+    if (r.w <= 0 || r.h <= 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(st.ren, &r, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (ok) {
+        auto* px = static_cast<uint32_t*>(s->pixels);
+        for (int i = 0; i < r.h; ++i)
+            for (int j = 0; j < r.w; ++j) px[i * (s->pitch / 4) + j] |= 0xff000000u;
+        SDL_Surface* out = s;
+        if (r.w != outW || r.h != outH) {
+            out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+            ok = out && SDL_SoftStretchLinear(s, nullptr, out, nullptr) == 0;
+        }
+        if (ok) ok = IMG_SavePNG(out, path.c_str()) == 0;
+        if (out && out != s) SDL_FreeSurface(out);
+    }
+    SDL_FreeSurface(s);
+    if (!ok) debugLog("screenshot failed: " + path);
+    return ok;
+}
+
+void windowToVirtual(float wx, float wy, float& vx, float& vy) {
+    int ww = st.outW, wh = st.outH;
+    if (st.win) SDL_GetWindowSize(st.win, &ww, &wh);
+    vx = ww > 0 ? wx * st.vw / ww : wx;
+    vy = wh > 0 ? wy * st.vh / wh : wy;
+}
+
+void virtualToWindow(float vx, float vy, float& wx, float& wy) {
+    int ww = st.outW, wh = st.outH;
+    if (st.win) SDL_GetWindowSize(st.win, &ww, &wh);
+    wx = vx * ww / st.vw;
+    wy = vy * wh / st.vh;
+}
+
+}  // namespace plat

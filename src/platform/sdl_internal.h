@@ -1,0 +1,39 @@
+#pragma once
+// Shared by the platform's own sources only: the rest of the game never sees SDL.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/font.h"
+#include "platform/graphics.h"
+
+namespace plat {
+
+struct TTextureRef {
+    SDL_Texture* tex = nullptr;
+    ~TTextureRef();
+};
+
+struct TFontRef {
+    TTF_Font* font = nullptr;
+    int id = 0;  // text cache key, never reused
+    ~TFontRef();
+};
+
+SDL_Renderer* sdlRenderer();
+SDL_Window* sdlWindow();
+// Draws a texture region with the current drawing state. `dx, dy` is the
+// drawing position in virtual units, `w, h` the unscaled size, `hx, hy` the handle.
+void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy, float w, float h, float hx,
+                       float hy);
+// Makes a texture from a surface (premultiplying nothing: transparent pixels
+// take their neighbours' colour so smooth scaling shows no dark fringes).
+SDL_Texture* textureFromSurface(SDL_Surface* s, bool bleedEdges);
+void noteTextureCreated();
+void noteTextureDestroyed();
+// Called by the event pump when the window changed size.
+void noteWindowResized();
+// Frame counter, used by the text cache to evict strings not drawn lately.
+uint64_t currentFrame();
+
+}  // namespace plat

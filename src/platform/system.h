@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+// Process-level services: platform start, the event pump, window state, the
+// message box, and ending the program from anywhere through one handler.
+namespace plat {
+
+// Starts the platform (events, timer, video subsystem). False when SDL cannot start.
+bool initPlatform();
+// True when running without a visible display (the dummy video driver).
+bool headless();
+// Delivers pending window and input events.
+void pollEvents();
+// Minimised, or the window lost the focus.
+bool appSuspended();
+// The window was asked to close (close button, or a script's quit step).
+bool closeRequested();
+void requestClose();
+void clearCloseRequest();
+// A non-fatal message: always written to the debug log; shown in a dialog
+// unless the run is headless, where nothing may block.
+void messageBox(const std::string& text);
+
+using TEndHandler = void (*)();
+void setEndHandler(TEndHandler handler);
+// Runs the end handler (once), closes the platform and ends the process.
+[[noreturn]] void endProgram(int exitCode);
+// The code the process ends with when it ends normally (a failed script sets 3).
+void setExitCode(int code);
+int exitCode();
+
+}  // namespace plat

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/deltatime.h"
+#include "app/ekran.h"
 #include "app/globals.h"
 #include "app/startup.h"
 #include "gui/mouse.h"
@@ -180,6 +181,7 @@ void presentFrameNoMouse() {
 }
 
 void pauseLoop() {
+    TScreenScope scope("PAUSE");
     if (globalSnd) globalSnd->stopAllSounds();
     plat::PImage grab = plat::grabPixels(0, 0, plat::displayWidth(), plat::displayHeight());
     if (grab) plat::midHandleImage(grab);

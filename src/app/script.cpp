@@ -7,6 +7,7 @@
 #include "app/ekran.h"
 #include "app/trace.h"
 #include "datafiles/txtfile.h"
+#include "gui/guiscript.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -132,11 +133,36 @@ void registerCoreSteps() {
         traceEvent("screenshot", {{"file", path}, {"screen", currentScreenName()}});
         return TStepResult::next();
     });
+    // Beyond the player's input: the window as the desktop treats it.
+    registerScriptStep("screenshot-window", 1, 1, [](const TScriptStep& s, int) {
+        std::string path = scriptPath(s.args[0]);
+        float vw = plat::virtualWidth(), vh = plat::virtualHeight();
+        if (!plat::saveScreenshot(path, -letterbox.originX, -letterbox.originY, vw, vh, plat::displayWidth(),
+                                  plat::displayHeight()))
+            return TStepResult::fail("cannot write " + path);
+        traceEvent("screenshot", {{"file", path}, {"screen", currentScreenName()}});
+        return TStepResult::next();
+    });
+    registerScriptStep("resize-window", 2, 2, [](const TScriptStep& s, int) {
+        int w, h;
+        if (!toInt(s.args[0], w) || !toInt(s.args[1], h) || w < 64 || h < 64) return TStepResult::fail("bad size");
+        plat::setWindowSize(w, h);
+        return TStepResult::wait(2);
+    });
+    registerScriptStep("suspend", 0, 0, [](const TScriptStep&, int) {
+        plat::simulateSuspend(true);
+        return TStepResult::wait(1);
+    });
+    registerScriptStep("unsuspend", 0, 0, [](const TScriptStep&, int) {
+        plat::simulateSuspend(false);
+        return TStepResult::wait(1);
+    });
     registerScriptStep("quit", 0, 0, [](const TScriptStep&, int) {
         traceEvent("quit");
         plat::requestClose();
         return TStepResult::stop();
     });
+    registerGuiScriptSteps();
 }
 
 }  // namespace

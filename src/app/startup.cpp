@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -54,7 +55,19 @@ void onScreenChange(const std::string& name) {
     plat::debugLog("screen " + name);
 }
 
-void onFrame() { scriptOnFrame(); }
+// The first shown frame of the first screen, for the start-up benchmark: a
+// monotonic clock reading that another process can compare with its own.
+void onFrame() {
+    static bool firstShown = false;
+    if (!firstShown && !currentScreenName().empty()) {
+        firstShown = true;
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.3f", ms);
+        traceEvent("first-frame", {{"screen", currentScreenName()}, {"monotonic_ms", traceRaw(buf)}});
+    }
+    scriptOnFrame();
+}
 
 }  // namespace
 

@@ -237,6 +237,12 @@ bool openDisplay(int width, int height, bool fullScreen, const std::string& titl
 }
 
 bool displayOpen() { return st.ren != nullptr; }
+
+void setWindowSize(int w, int h) {
+    if (!st.win || w <= 0 || h <= 0) return;
+    SDL_SetWindowSize(st.win, w, h);
+    noteWindowResized();
+}
 bool isFullScreen() { return st.fullScreen; }
 
 void closeDisplay() {

@@ -51,6 +51,8 @@ void desktopSize(int& w, int& h);
 int displayWidth();
 int displayHeight();
 bool isFullScreen();
+// Resizes the window (tests of the letterbox).
+void setWindowSize(int w, int h);
 // True once after the window changed size (the letterbox must be applied again).
 bool takeDisplayResized();
 // Name of the renderer in use ("software", "opengl", ...).

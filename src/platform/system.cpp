@@ -16,6 +16,7 @@ namespace {
 bool closeAsked = false;
 bool minimized = false;
 bool focusLost = false;
+bool suspendSimulated = false;
 TEndHandler endHandler = nullptr;
 bool ending = false;
 int code = 0;
@@ -65,7 +66,8 @@ void pollEvents() {
     }
 }
 
-bool appSuspended() { return minimized || focusLost; }
+bool appSuspended() { return minimized || focusLost || suspendSimulated; }
+void simulateSuspend(bool on) { suspendSimulated = on; }
 bool closeRequested() { return closeAsked; }
 void requestClose() {
     SDL_Event e;

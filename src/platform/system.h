@@ -13,6 +13,9 @@ bool headless();
 void pollEvents();
 // Minimised, or the window lost the focus.
 bool appSuspended();
+// Test harness: makes the application count as suspended (or not) as if the
+// window had lost the focus.
+void simulateSuspend(bool on);
 // The window was asked to close (close button, or a script's quit step).
 bool closeRequested();
 void requestClose();

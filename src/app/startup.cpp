@@ -258,7 +258,10 @@ int runGame() {
     if (gameOptions.checkData) return runCheckData();
     if (int code = runToolMode(); code >= 0) return code;
 
-    if (!gameOptions.scriptPath.empty() && !loadScript(gameOptions.scriptPath)) return 3;
+    if (!gameOptions.scriptPath.empty()) {
+        if (!loadScript(gameOptions.scriptPath)) return 3;
+        plat::setMessageBoxesShown(false);
+    }
     if (!gameOptions.tracePath.empty() && !openTrace(gameOptions.tracePath)) {
         std::fprintf(stderr, "cannot write the trace %s\n", gameOptions.tracePath.c_str());
         return 1;

@@ -17,6 +17,7 @@ bool closeAsked = false;
 bool minimized = false;
 bool focusLost = false;
 bool suspendSimulated = false;
+bool boxesShown = true;
 TEndHandler endHandler = nullptr;
 bool ending = false;
 int code = 0;
@@ -80,9 +81,11 @@ void clearCloseRequest() { closeAsked = false; }
 
 void messageBox(const std::string& text) {
     debugLog("message: " + text);
-    if (headless() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!boxesShown || headless() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Starlit Keepers", text.c_str(), sdlWindow());
 }
+
+void setMessageBoxesShown(bool on) { boxesShown = on; }
 
 void setEndHandler(TEndHandler h) { endHandler = h; }
 void setExitCode(int c) { code = c; }

@@ -23,6 +23,8 @@ void clearCloseRequest();
 // A non-fatal message: always written to the debug log; shown in a dialog
 // unless the run is headless, where nothing may block.
 void messageBox(const std::string& text);
+// Scripted runs never stop for a dialog either: messages only go to the log.
+void setMessageBoxesShown(bool on);
 
 using TEndHandler = void (*)();
 void setEndHandler(TEndHandler handler);

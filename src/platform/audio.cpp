@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -14,8 +16,9 @@
 namespace plat {
 
 struct TSoundData {
-    Mix_Chunk* chunk = nullptr;                 // effects
-    std::shared_ptr<const std::string> bytes;   // music, compressed
+    Mix_Chunk* chunk = nullptr;                 // effects, once decoded
+    std::shared_ptr<const std::string> bytes;   // the file as read
+    bool failed = false;                        // an effect that would not decode
     ~TSoundData() {
         if (chunk && audioOpen()) Mix_FreeChunk(chunk);
     }
@@ -29,6 +32,26 @@ const int kFreq = 44100;
 
 bool isOpen = false;
 std::atomic<uint64_t> chunkGen[kMixChannels];
+std::vector<std::weak_ptr<TSoundData>> undecoded;
+
+// Ogg or WAV by its first bytes: enough to take the file; the decoder has the last word.
+bool looksLikeSound(const std::string& b) {
+    return b.size() > 12 && (b.compare(0, 4, "OggS") == 0 || b.compare(0, 4, "RIFF") == 0);
+}
+
+bool decode(TSoundData& d, const std::string& path) {
+    if (d.chunk) return true;
+    if (d.failed || !d.bytes) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(d.bytes->data(), static_cast<int>(d.bytes->size()));
+    d.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!d.chunk) {
+        d.failed = true;
+        debugLog("sound not decoded: " + path);
+        return false;
+    }
+    d.bytes.reset();
+    return true;
+}
 
 struct TMemFile {
     std::shared_ptr<const std::string> bytes;
@@ -171,6 +194,7 @@ void closeAudio() {
     if (!isOpen) return;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
+    undecoded.clear();
     SDL_LockMutex(streamLock);
     for (auto& s : slots)
         if (s.used) closeSlot(s);
@@ -183,32 +207,44 @@ bool audioOpen() { return isOpen; }
 
 PSound loadSound(const std::string& path, bool loop) {
     if (!isOpen) return nullptr;
-    std::string real = resolvePath(path);
-    if (fileType(real) != FILETYPE_FILE) return nullptr;
-    Mix_Chunk* c = Mix_LoadWAV(real.c_str());
-    if (!c) return nullptr;
+    auto bytes = std::make_shared<std::string>();
+    if (!readFileBytes(path, *bytes) || !looksLikeSound(*bytes)) return nullptr;
     auto s = std::make_shared<TSound>();
     s->path = path;
     s->loop = loop;
     s->data = std::make_shared<TSoundData>();
-    s->data->chunk = c;
+    s->data->bytes = bytes;
+    undecoded.push_back(s->data);
     return s;
+}
+
+int decodePendingSounds(int max) {
+    int n = 0;
+    while (n < max && !undecoded.empty()) {
+        std::shared_ptr<TSoundData> d = undecoded.back().lock();
+        undecoded.pop_back();
+        if (d && !d->chunk && decode(*d, "(effect)")) ++n;
+    }
+    return n;
 }
 
 PSound loadStream(const std::string& path, bool loop) {
     if (!isOpen) return nullptr;
-    auto bytes = std::make_shared<std::string>();
-    if (!readFileBytes(path, *bytes)) return nullptr;
-    TMemFile f{bytes, 0};
-    OggVorbis_File vf;
-    if (ov_test_callbacks(&f, &vf, nullptr, 0, memCallbacks) != 0) return nullptr;
-    ov_clear(&vf);
+    // Only the head is read now: the first page must hold a Vorbis
+    // identification header. The whole file is read when the track first plays.
+    std::string real = resolvePath(path);
+    FILE* f = std::fopen(real.c_str(), "rb");
+    if (!f) return nullptr;
+    char head[64];
+    size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    std::string h(head, n);
+    if (n < 64 || h.compare(0, 4, "OggS") != 0 || h.find("\x01vorbis") == std::string::npos) return nullptr;
     auto s = std::make_shared<TSound>();
-    s->path = path;
+    s->path = real;
     s->loop = loop;
     s->stream = true;
     s->data = std::make_shared<TSoundData>();
-    s->data->bytes = bytes;
     return s;
 }
 
@@ -252,6 +288,14 @@ PChannel cueSound(const PSound& sound) {
     if (!sound->stream) {
         ch->cued = true;  // the mixer channel is taken when it is unpaused
         return ch;
+    }
+    if (!sound->data->bytes) {
+        auto bytes = std::make_shared<std::string>();
+        if (!readFileBytes(sound->path, *bytes)) {
+            debugLog("music not read: " + sound->path);
+            return ch;
+        }
+        sound->data->bytes = bytes;
     }
     SDL_LockMutex(streamLock);
     for (int i = 0; i < kStreams; ++i) {
@@ -319,7 +363,7 @@ void resumeChannel(const PChannel& ch) {
     }
     if (ch->cued) {
         ch->cued = false;
-        if (!ch->sound || !ch->sound->data || !ch->sound->data->chunk) return;
+        if (!ch->sound || !ch->sound->data || !decode(*ch->sound->data, ch->sound->path)) return;
         for (int i = 0; i < kMixChannels; ++i) {
             if (Mix_Playing(i)) continue;
             Mix_Volume(i, static_cast<int>(ch->volume * MIX_MAX_VOLUME + 0.5f));

@@ -38,9 +38,13 @@ bool openAudio();
 void closeAudio();
 bool audioOpen();
 
-// An effect, decoded now. Null when the file cannot be read.
+// An effect. The file is read now and decoded before its first play (or
+// earlier, a few per frame, by decodePendingSounds), so start-up never waits
+// for every effect's decoder. Null when the file is missing or not a sound.
 PSound loadSound(const std::string& path, bool loop);
-// A music track: the file is read and checked now, decoded while it plays.
+// Decodes up to `max` loaded effects that were not decoded yet; returns how many.
+int decodePendingSounds(int max);
+// A music track: the file is read and its header checked now, decoded while it plays.
 PSound loadStream(const std::string& path, bool loop);
 // Checks that a file is a readable Ogg Vorbis (or other supported) sound, without the device.
 bool checkSoundFile(const std::string& path, std::string& why);

@@ -101,6 +101,8 @@ bool readFileBytes(const std::string& path, std::string& out) {
     if (fileType(real) != FILETYPE_FILE) return false;
     int fd = ::open(real.c_str(), O_RDONLY);
     if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);

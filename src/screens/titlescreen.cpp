@@ -20,12 +20,24 @@ struct TStar {
 };
 std::vector<TStar> stars;
 
+plat::PImage sky;
+
+// Twilight indigo at the top to violet at the horizon: a one-pixel-wide
+// gradient stretched over the screen.
 void drawSky() {
-    // Twilight indigo at the top to violet at the horizon.
-    plat::TVertex v[6] = {{0, 0, 0x2a, 0x23, 0x50, 255},    {1024, 0, 0x2a, 0x23, 0x50, 255},
-                          {1024, 768, 0x5b, 0x3f, 0x8c, 255}, {0, 0, 0x2a, 0x23, 0x50, 255},
-                          {1024, 768, 0x5b, 0x3f, 0x8c, 255}, {0, 768, 0x5b, 0x3f, 0x8c, 255}};
-    plat::drawTriangles(v, 6);
+    if (!sky) {
+        std::vector<uint32_t> px(256);
+        auto* b = reinterpret_cast<uint8_t*>(px.data());
+        for (int i = 0; i < 256; ++i) {
+            float t = i / 255.0f;
+            b[i * 4 + 0] = static_cast<uint8_t>(0x2a + (0x5b - 0x2a) * t);
+            b[i * 4 + 1] = static_cast<uint8_t>(0x23 + (0x3f - 0x23) * t);
+            b[i * 4 + 2] = static_cast<uint8_t>(0x50 + (0x8c - 0x50) * t);
+            b[i * 4 + 3] = 255;
+        }
+        sky = plat::createImage(1, 256, px.data());
+    }
+    plat::drawImageRect(sky, 0, 0, 1024, 768);
 }
 
 void drawCentred(const plat::PFont& f, const std::string& text, float y) {

@@ -6,6 +6,10 @@ set -euo pipefail
 src=$(realpath "$1")
 out=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+# sox reports failures only (a layer cut "to its length" that is already
+# shorter draws a harmless warning; SOX_OPTS=-V2 shows everything), and its
+# noise and dither are repeatable: a recipe always renders the same sound
+export SOX_OPTS=${SOX_OPTS:--V1 -R}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$(dirname "$out")"

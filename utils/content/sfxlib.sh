@@ -1,14 +1,66 @@
 # Helpers for sound-effect recipes (sourced by render-sfx.sh). Every helper
 # writes a WAV file in the scratch folder; recipes combine them and leave the
 # result in "sound.wav". Sample rate 44100 Hz, mono, 32-bit float while working.
+#
+# Levels: every effect is levelled by its loudest 100 ms (K-weighted RMS, the
+# measure `sfx_level` prints) to the target of its category, then held under a
+# -1 dBFS peak. A recipe picks its category with `level CATEGORY`:
+#   tiny   -28  very frequent ticks (pieces landing)
+#   ui     -24  buttons, selections
+#   small  -20  one piece, one coin, first strength of a bonus
+#   medium -18  power-ups, second strength, park actions
+#   big    -16  third strength, fireworks, level start
+# Randomness (sparkles, crackles) comes from `rnd`, seeded by `seed N`, so a
+# recipe renders the same sound every time.
 
 SFX_RATE=44100
-SFX_PEAK=${SFX_PEAK:--3}   # dBFS peak every effect is levelled to
+SFX_TARGET=${SFX_TARGET:--20}   # loudest-100-ms K-weighted RMS, dB
+SFX_CEIL=${SFX_CEIL:--1}        # peak ceiling, dBFS
 
-# tone OUT SECONDS SYNTH-ARGS... : a sox synth tone, e.g. tone a.wav 0.2 sine 440-880
+# level CATEGORY : loudness target of this effect (see above)
+level() {
+  case $1 in
+    tiny) SFX_TARGET=-28 ;; ui) SFX_TARGET=-24 ;; small) SFX_TARGET=-20 ;;
+    medium) SFX_TARGET=-18 ;; big) SFX_TARGET=-16 ;;
+    *) echo "sfxlib: unknown level $1" >&2; return 1 ;;
+  esac
+}
+
+# seed N : fixes the random choices of the recipe. The generator keeps its
+# state in a file: helpers run in $(...) subshells, where bash reseeds RANDOM.
+seed() { echo "$1" > .rng; }
+
+# calc EXPR : floating-point arithmetic, e.g. f=$(calc "440*1.5")
+calc() { awk "BEGIN{ printf \"%.6f\", $* }"; }
+
+# rnd LO HI : a repeatable random number in [LO, HI]
+rnd() {
+  local s
+  s=$(cat .rng 2>/dev/null || echo 1)
+  s=$(( (s * 1103515245 + 12345) % 2147483648 ))
+  echo "$s" > .rng
+  calc "$1 + ($2 - $1) * $(( s / 65536 )) / 32767"
+}
+
+# tmp : a fresh scratch file name (called in $(...), so no shell counter)
+tmp() { mktemp -p . _tXXXXXX.wav; }
+
+# tone OUT SECONDS SYNTH-ARGS... [EFFECTS...] : a sox synth tone, e.g.
+# `tone a.wav 0.2 sine 440-880 lowpass 2000`. The tone starts at -12 dB
+# (before the effects), leaving headroom: sox clips at full scale at every step.
 tone() {
   local out=$1 len=$2; shift 2
-  sox -q -n -r $SFX_RATE -c 1 -b 32 -e floating-point "$out" synth "$len" "$@"
+  local synth=() a
+  while [ $# -gt 0 ]; do
+    a=$1
+    case $a in
+      sine|square|triangle|sawtooth|trapezium|exp|whitenoise|noise|pinknoise|brownnoise|tpdfnoise|pluck) ;;
+      create|mix|amod|fmod) ;;
+      [a-z]*) break ;;
+    esac
+    synth+=("$a"); shift
+  done
+  sox -q -n -r $SFX_RATE -c 1 -b 32 -e floating-point "$out" synth "$len" "${synth[@]}" gain -12 "$@"
 }
 
 # shape IN OUT EFFECTS... : apply sox effects
@@ -21,7 +73,18 @@ shape() {
 mix() {
   local out=$1; shift
   if [ $# -eq 1 ]; then cp "$1" "$out"; return; fi
-  sox -q -m "$@" -b 32 -e floating-point "$out"
+  local a=() f
+  for f in "$@"; do a+=(-v 1 "$f"); done
+  sox -q -m "${a[@]}" -b 32 -e floating-point "$out"
+}
+
+# mixv OUT IN GAIN [IN GAIN]... : mix with a linear gain per input
+mixv() {
+  local out=$1; shift
+  local a=()
+  while [ $# -ge 2 ]; do a+=(-v "$2" "$1"); shift 2; done
+  if [ ${#a[@]} -eq 2 ]; then sox -q "${a[@]}" -b 32 -e floating-point "$out"; return; fi
+  sox -q -m "${a[@]}" -b 32 -e floating-point "$out"
 }
 
 # join OUT IN... : one after the other
@@ -35,11 +98,217 @@ delayed() {
   sox -q "$1" -b 32 -e floating-point "$2" pad "$3" 0
 }
 
-# sfx_finish IN OUT.ogg : short fades against clicks, level to the common peak,
-# trim trailing silence, encode.
+# place OUT IN@TIME[@GAIN]... : mix several sounds, each starting at its time
+place() {
+  local out=$1; shift
+  local a=() item f t g p
+  for item in "$@"; do
+    IFS=@ read -r f t g <<<"$item"
+    p=$(tmp)
+    sox -q "$f" -b 32 -e floating-point "$p" pad "${t:-0}" 0
+    a+=(-v "${g:-1}" "$p")
+  done
+  if [ ${#a[@]} -eq 3 ]; then sox -q "${a[@]}" -b 32 -e floating-point "$out"; return; fi
+  sox -q -m "${a[@]}" -b 32 -e floating-point "$out"
+}
+
+# struck OUT WAVE FREQ SECONDS [ATTACK] : a tone that starts at once and dies
+# away exponentially, 60 dB down after SECONDS; FREQ may be a sweep (f1-f2)
+struck() {
+  local out=$1 wave=$2 f=$3 len=$4 att=${5:-0.002} full
+  full=$(calc "$len*5/3")
+  tone "$out" "$len" "$wave" "$f" fade q "$att" \
+    fade l 0 "$full" "$full" fade t 0 "$len" "$(calc "$len*0.15")"
+}
+
+# note OUT TIMBRE FREQ SECONDS : a musical note of a small tuned instrument
+#   glass  glockenspiel-like bar: bright, sparkling
+#   bell   soft round bell
+#   wood   marimba-like wooden bar with a short knock
+#   kalimba thumb piano
+#   pluck  plucked string
+#   soft   rounded sine with a little second harmonic
+note() {
+  local out=$1 timbre=$2 f=$3 len=$4
+  local a b c d
+  a=$(tmp); b=$(tmp); c=$(tmp); d=$(tmp)
+  case $timbre in
+    glass)
+      struck "$a" sine "$f" "$len"
+      struck "$b" sine "$(calc "$f*2.756")" "$(calc "$len*0.45")"
+      struck "$c" sine "$(calc "$f*5.404")" "$(calc "$len*0.2")"
+      mixv "$out" "$a" 1 "$b" 0.3 "$c" 0.12 ;;
+    bell)
+      struck "$a" sine "$f" "$len" 0.003
+      struck "$b" sine "$(calc "$f*2.0")" "$(calc "$len*0.6")" 0.003
+      struck "$c" sine "$(calc "$f*3.01")" "$(calc "$len*0.35")" 0.003
+      struck "$d" sine "$(calc "$f*4.2")" "$(calc "$len*0.2")" 0.003
+      mixv "$out" "$a" 1 "$b" 0.35 "$c" 0.12 "$d" 0.06 ;;
+    wood)
+      struck "$a" sine "$f" "$len" 0.001
+      struck "$b" sine "$(calc "$f*3.93")" "$(calc "$len*0.25")" 0.001
+      struck "$c" sine "$(calc "$f*9.2")" "$(calc "$len*0.08")" 0.001
+      noise "$d" 0.012 pink fade q 0.0005 0.012 0.011 bandpass "$(calc "$f*2.5")" 1.5q
+      mixv "$out" "$a" 1 "$b" 0.25 "$c" 0.08 "$d" 0.25 ;;
+    kalimba)
+      struck "$a" sine "$f" "$len" 0.001
+      struck "$b" sine "$(calc "$f*5.9")" "$(calc "$len*0.15")" 0.001
+      struck "$c" triangle "$f" "$(calc "$len*0.3")" 0.001
+      mixv "$out" "$a" 1 "$b" 0.18 "$c" 0.25 ;;
+    pluck)
+      tone "$a" "$len" pluck "$f" fade q 0.001 fade l 0 "$len" "$(calc "$len*0.7")"
+      shape "$a" "$out" lowpass "$(calc "$f*6")" ;;
+    soft)
+      struck "$a" sine "$f" "$len" 0.008
+      struck "$b" sine "$(calc "$f*2")" "$(calc "$len*0.5")" 0.008
+      mixv "$out" "$a" 1 "$b" 0.2 ;;
+    *) echo "sfxlib: unknown timbre $timbre" >&2; return 1 ;;
+  esac
+}
+
+# noise OUT SECONDS COLOUR SOX-EFFECTS... : shaped noise (white/pink/brown),
+# at most 30 s. Every layer is a different stretch of one long noise per
+# colour: sox seeds its generator alike on every run (repeatable renders), and
+# copies of the same noise laid over each other would comb-filter.
+noise() {
+  local out=$1 len=$2 col=$3; shift 3
+  local pool=_noise_$col.wav
+  [ -f "$pool" ] || sox -q -n -r $SFX_RATE -c 1 -b 32 -e floating-point "$pool" synth 30 "${col}noise" gain -12
+  sox -q "$pool" -b 32 -e floating-point "$out" trim "$(rnd 0 "$(calc "30 - $len")")" "$len" "$@"
+}
+
+# whoosh OUT SECONDS F1 F2 [Q] : a band of air sweeping from F1 to F2 Hz,
+# swelling and fading; made as a bank of noise bands that take over from one
+# another, so the sweep is smooth
+whoosh() {
+  local out=$1 len=$2 f1=$3 f2=$4 q=${5:-2}
+  local n=8 i items=() b f t w
+  w=$(calc "$len*2/($n-1)")
+  for ((i = 0; i < n; i++)); do
+    b=$(tmp)
+    f=$(calc "$f1*exp(log($f2/$f1)*$i/($n-1))")
+    t=$(calc "$len*($i-1)/($n-1)")
+    noise "$b" "$w" pink bandpass "$f" "${q}q" fade h "$(calc "$w/2")" "$w" "$(calc "$w/2")"
+    if awk "BEGIN{exit !($t < 0)}"; then
+      shape "$b" "$b.c.wav" trim "$(calc "-($t)")"; mv "$b.c.wav" "$b"; t=0
+    fi
+    items+=("$b@$t")
+  done
+  b=$(tmp)
+  place "$b" "${items[@]}"
+  shape "$b" "$out" trim 0 "$len" fade h "$(calc "$len*0.45")" "$len" "$(calc "$len*0.5")"
+}
+
+# sparkles OUT SECONDS COUNT FLO FHI : tiny glassy pings scattered in time,
+# fading out towards the end
+sparkles() {
+  local out=$1 len=$2 count=$3 flo=$4 fhi=$5
+  local i items=() p t f g
+  for ((i = 0; i < count; i++)); do
+    p=$(tmp)
+    f=$(rnd "$flo" "$fhi")
+    struck "$p" sine "$f" 0.12 0.001
+    t=$(calc "$len*0.85*($i+$(rnd 0 1))/$count")
+    g=$(calc "(0.4+0.6*$(rnd 0 1))*(1-0.7*$t/$len)")
+    items+=("$p@$t@$g")
+  done
+  p=$(tmp)
+  place "$p" "${items[@]}"
+  shape "$p" "$out" trim 0 "$len"
+}
+
+# crackle OUT SECONDS COUNT FREQ : tiny noise ticks scattered in time around
+# FREQ Hz, thinning out towards the end (breaking, sizzling, sparks)
+crackle() {
+  local out=$1 len=$2 count=$3 freq=$4
+  local i items=() p t g
+  for ((i = 0; i < count; i++)); do
+    p=$(tmp)
+    noise "$p" 0.01 white bandpass "$(rnd "$(calc "$freq*0.7")" "$(calc "$freq*1.4")")" 3q \
+      lowpass 6500 fade q 0.001 0.01 0.009
+    t=$(calc "$len*0.9*(($i+$(rnd 0 1))/$count)^1.6")
+    g=$(calc "(0.5+0.5*$(rnd 0 1))*(1-0.6*$t/$len)")
+    items+=("$p@$t@$g")
+  done
+  p=$(tmp)
+  place "$p" "${items[@]}"
+  shape "$p" "$out" trim 0 "$len"
+}
+
+# drop OUT FREQ [SECONDS] : a water drop - a sine whose pitch jumps up as it dies
+drop() {
+  local out=$1 f=$2 len=${3:-0.09}
+  struck "$out" sine "$f-$(calc "$f*2.2")" "$len" 0.001
+}
+
+# bubble OUT FREQ [SECONDS] : a soft bubble blip, rising a little
+bubble() {
+  local out=$1 f=$2 len=${3:-0.07} a
+  a=$(tmp)
+  tone "$a" "$len" sine "$f-$(calc "$f*1.5")" fade h 0.01 "$len" "$(calc "$len*0.8")"
+  shape "$a" "$out" lowpass 3000
+}
+
+# bark OUT F0 SECONDS [ROUGH] : a small dog's bark; F0 is the voice pitch,
+# ROUGH (0..1) adds growl
+bark() {
+  local out=$1 f0=$2 len=$3 rough=${4:-0.2}
+  local v n e
+  v=$(tmp); n=$(tmp); e=$(tmp)
+  # the voice: a falling glottal buzz shaped by the dog's mouth
+  tone "$v" "$len" sawtooth "$(calc "$f0*1.12")-$(calc "$f0*0.78")" \
+    bend -f 60 0,180,"$(calc "$len*0.2")" \
+    lowpass 5000 gain -6 equalizer 1150 1.3q +9 equalizer 2700 2q +6 highpass 350
+  if awk "BEGIN{exit !($rough > 0)}"; then
+    shape "$v" "$e" tremolo 38 "$(calc "$rough*90")"; mv "$e" "$v"
+  fi
+  # breath: the bark's noisy burst, strongest at the start
+  noise "$n" "$len" pink bandpass 2200 0.8q fade q 0.002 "$len" "$(calc "$len*0.9")"
+  mixv "$e" "$v" 1 "$n" 0.25
+  shape "$e" "$out" fade q 0.006 "$len" "$(calc "$len*0.75")" fade l 0 "$len" "$(calc "$len*0.5")"
+}
+
+# space IN OUT [REVERBERANCE] [ROOM] : a small, soft room around the sound
+space() {
+  local in=$1 out=$2 rev=${3:-40} room=${4:-40}
+  sox -q "$in" -b 32 -e floating-point "$out" pad 0 0.4 reverb "$rev" 60 "$room" 100 0 0
+}
+
+# sfx_level FILE : prints the loudest-100-ms K-weighted RMS (dB) of FILE
+# (a sliding window; sox's own "RMS Pk" is not a plain windowed RMS)
+sfx_level() {
+  sox "$1" -t f32 -c 1 - gain -10 highpass 38 0.5q treble 4 1500 | od -An -v -f -w4 |
+    awk -v n=4410 '{ x = $1 * $1; s += x; if (NR > n) s -= old[NR % n];
+                     old[NR % n] = x; if (s > m) m = s }
+                   END { if (m <= 0) print -120; else printf "%.2f\n", 10 + 10 * log(m / n) / log(10) }'
+}
+
+# sfx_peak FILE : prints the sample peak of FILE (dBFS)
+sfx_peak() {
+  sox "$1" -n stats 2>&1 | awk '/Pk lev dB/ {print $4}'
+}
+
+# sfx_finish IN OUT.ogg : levels to the category target, holds the peaks under
+# the ceiling (a fast limiter for short transients; plain gain when that is not
+# enough), cuts the tail where it falls below -60 dBFS, fades both ends against
+# clicks, encodes.
 sfx_finish() {
-  local in=$1 out=$2
-  sox -q "$in" -b 32 -e floating-point trimmed.wav reverse silence 1 0.005 -70d reverse
-  sox -q trimmed.wav -b 16 finished.wav fade t 0.004 0 0.012 norm "$SFX_PEAK"
-  oggenc -Q -q 5 -o "$out" finished.wav
+  local in=$1 out=$2 lv pk gain
+  sox -q "$in" -b 32 -e floating-point hp.wav highpass 30
+  lv=$(sfx_level hp.wav)
+  gain=$(calc "$SFX_TARGET - ($lv)")
+  # gain in a float file first: sox's own clipping must not touch the peaks
+  sox -q hp.wav -b 32 -e floating-point loud.wav gain "$(calc "$gain - 12")"
+  sox -q loud.wav -b 32 -e floating-point limited.wav \
+    compand 0.0005,0.08 -90,-90,-17,-17,-13,-15,0,-14.5 0 -90 0.002 gain 12
+  pk=$(sfx_peak limited.wav)
+  if awk "BEGIN{exit !($pk > $SFX_CEIL - 0.5)}"; then
+    echo "sfxlib: $(basename "$out"): peaks above the ceiling, level lowered" >&2
+    sox -q limited.wav -b 32 -e floating-point l2.wav gain "$(calc "$SFX_CEIL - 0.8 - ($pk)")"
+    mv l2.wav limited.wav
+  fi
+  sox -q limited.wav -b 32 -e floating-point cut.wav reverse silence 1 0.003 -60d reverse
+  # end fade: 20 ms, or a quarter of a very short sound
+  sox -q cut.wav -b 16 finished.wav fade q 0.003 0 "$(soxi -D cut.wav | awk '{ f = $1 / 4; print (f < 0.02 ? f : 0.02) }')"
+  oggenc -Q -s 1 -q 5 -o "$out" finished.wav
 }

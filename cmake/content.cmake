@@ -120,15 +120,17 @@ foreach(rel ${_content_files})
 endforeach()
 
 # Fonts come from Debian's font packages; the game asks for them by these names.
+# Both cover Latin-1 and Latin Extended-A (the decorative one lacks only the
+# archaic long s, the body one only the deprecated n-apostrophe).
 set(_fonts
-  "/usr/share/fonts/opentype/lobster/lobster.otf|gfx/fonts/Magic.ttf"
-  "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf|gfx/fonts/Bookman.ttf")
+  "/usr/share/fonts/opentype/kaushanscript/KaushanScript-Regular.otf|gfx/fonts/Magic.ttf"
+  "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf|gfx/fonts/Bookman.ttf")
 foreach(pair ${_fonts})
   string(REPLACE "|" ";" pair ${pair})
   list(GET pair 0 fsrc)
   list(GET pair 1 frel)
   if(NOT EXISTS ${fsrc})
-    message(FATAL_ERROR "Font ${fsrc} is missing (install fonts-lobster and fonts-comic-neue)")
+    message(FATAL_ERROR "Font ${fsrc} is missing (install fonts-kaushanscript and fonts-comfortaa)")
   endif()
   set(out ${GAME_DIR}/${frel})
   add_custom_command(OUTPUT ${out}

@@ -6,7 +6,7 @@ STARLIT_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
   libgtest-dev libbenchmark-dev
   librsvg2-bin sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm vorbis-tools
-  fonts-lobster fonts-comic-neue fonts-dejavu-core
+  fonts-kaushanscript fonts-comfortaa fonts-dejavu-core
 )
 
 say() { printf '==> %s\n' "$*"; }

@@ -47,7 +47,7 @@ void TEkran::_updateAlpha() { easeToward(alpha, dAlpha, aSpeed); }
 
 void TEkran::_updateGui() {
     if (!Gui) return;
-    Gui->setAlphaAll(alpha);
+    Gui->setGuiAlpha(alpha);
     Gui->update();
 }
 

@@ -14,6 +14,12 @@ int mousePawStyle() { return options ? options->actCursorN : 0; }
 
 TMouse::TMouse() { currentMouse = this; }
 
+TMouse::~TMouse() {
+    // Nothing may point at a mouse that is gone (tests and tools make their own).
+    if (currentMouse == this) currentMouse = nullptr;
+    if (mouse == this) mouse = nullptr;
+}
+
 void TCursor::draw(int dx, int dy) {
     plat::setColor(255, 255, 255);
     plat::setScale(1, 1);

@@ -35,6 +35,9 @@ public:
     PCursor cur;
 
     TMouse();
+    ~TMouse();
+    TMouse(const TMouse&) = delete;
+    TMouse& operator=(const TMouse&) = delete;
     void update();
     void draw();
     void show() { _v = 1; }

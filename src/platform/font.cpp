@@ -26,6 +26,8 @@ struct TTextEntry {
 };
 std::unordered_map<TTextKey, TTextEntry, TTextKeyHash> textCache;
 const size_t textCacheLimit = 768;
+std::unordered_map<TTextKey, int, TTextKeyHash> widthCache;
+const size_t widthCacheLimit = 16384;
 
 int fontId(const PFont& f) { return f->ref->id; }
 
@@ -115,10 +117,16 @@ PFont currentFont() { return activeFont; }
 
 int textWidth(const PFont& font, const std::string& text) {
     if (!font || !font->ref || !font->ref->font) return 0;
+    // Widths are asked for every frame (wrapped text, captions, letter waves):
+    // each measured string is remembered per font.
+    TTextKey key{fontId(font), text};
+    auto it = widthCache.find(key);
+    if (it != widthCache.end()) return it->second;
     std::string t = printable(text);
-    if (t.empty()) return 0;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font->ref->font, t.c_str(), &w, &h) != 0) return 0;
+    if (!t.empty() && TTF_SizeUTF8(font->ref->font, t.c_str(), &w, &h) != 0) w = 0;
+    if (widthCache.size() >= widthCacheLimit) widthCache.clear();
+    widthCache.emplace(std::move(key), w);
     return w;
 }
 
@@ -138,6 +146,9 @@ void drawText(const PFont& font, const std::string& text, float x, float y) {
 void drawText(const std::string& text, float x, float y) { drawText(activeFont, text, x, y); }
 
 int textCacheSize() { return static_cast<int>(textCache.size()); }
-void clearTextCache() { textCache.clear(); }
+void clearTextCache() {
+    textCache.clear();
+    widthCache.clear();
+}
 
 }  // namespace plat

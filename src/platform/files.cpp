@@ -17,6 +17,8 @@ TFileType fileType(const std::string& path) {
     struct stat st;
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return FILETYPE_NONE;
     if (S_ISDIR(st.st_mode)) return FILETYPE_DIR;
+    // Pipes and devices are not files the game can read: one could block a load for ever.
+    if (!S_ISREG(st.st_mode)) return FILETYPE_NONE;
     return FILETYPE_FILE;
 }
 

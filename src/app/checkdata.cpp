@@ -6,6 +6,8 @@
 #include "app/globals.h"
 #include "app/startup.h"
 #include "datafiles/txtfile.h"
+#include "gui/guicheck.h"
+#include "match3/boardcheck.h"
 #include "options/globalsnd.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -69,7 +71,7 @@ void checkSoundCatalogue(TDataCheck& c) {
 }
 
 // Every check of the game, in the order they run.
-void (*const kChecks[])(TDataCheck&) = {checkCore, checkSoundCatalogue};
+void (*const kChecks[])(TDataCheck&) = {checkCore, checkSoundCatalogue, checkBoardData, checkGuiData};
 }  // namespace
 
 bool TDataCheck::first(const std::string& key) { return seen.insert(key).second; }

@@ -3,6 +3,9 @@
 #include "app/control.h"
 #include "datafiles/teksty.h"
 #include "gui/mouse.h"
+#include "match3/background.h"
+#include "match3/level.h"
+#include "match3/levelmanager.h"
 #include "options/globalsnd.h"
 #include "options/options.h"
 #include "screens/titlescreen.h"
@@ -12,6 +15,7 @@ void createGameObjects() {
     globalSnd = new TGlobalSnd();
     options = new TOptions();
     mouse = new TMouse();
+    levelManager = new TLevelManager();
     globalSnd->currentStage = questStageNumber;
     screenRunners.mainMenu = [](int first) { return titleScreen->mainLoop(first); };
 }
@@ -22,5 +26,8 @@ void runLoadingSequence() {
     for (int n : {1, 6}) globalSnd->_setupExactMusicByNR(n);
     Teksty::setup();
     titleScreen->setup();
+    loadBackGroundList();
+    levelManager->setup();
+    initPowerUpMax();
     for (int n : {7, 2, 8, 3, 4, 5, 9}) globalSnd->_setupExactMusicByNR(n);
 }

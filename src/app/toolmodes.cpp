@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/startup.h"
+#include "gui/guipreview.h"
+#include "match3/renderlevel.h"
 
 namespace {
 struct TToolMode {
@@ -11,8 +13,16 @@ struct TToolMode {
     int (*run)(const std::vector<std::string>& args);
 };
 
-// Tool modes: none yet.
-const TToolMode kModes[] = {{nullptr, nullptr, nullptr}};
+// Tool modes.
+const TToolMode kModes[] = {
+    {"--gui-preview", "--gui-preview FILE.gui [--shot OUT.png] [--pointer X Y]\n"
+                      "                       show a GUI file (hover and click its widgets; Ctrl+L reloads);\n"
+                      "                       with --shot, render it headless to a PNG and exit",
+     runGuiPreview},
+    {"--render-level", "--render-level FILE OUT.png [--match-type swap|chain|group]\n"
+                       "                       draw a level's board headless to a PNG and exit",
+     runRenderLevel},
+    {nullptr, nullptr, nullptr}};
 }  // namespace
 
 bool isToolModeOption(const std::string& option) {

@@ -1,0 +1,47 @@
+#pragma once
+#include "match3/m3types.h"
+
+// The visual effects the board's pieces start: particles and flying objects
+// of the game screen's effect lists. The effect lists implement it; until
+// they exist (and in tools and tests) this base is the stand-in: nothing is
+// drawn and an effect that would carry a chip away just lets it go. The one
+// effect that changes the board, a replacement, takes its kind at once.
+class TM3Effects {
+public:
+    virtual ~TM3Effects() = default;
+
+    // ---- particles ----
+    // A bonus chip's ambient sparks or swirls, every 50 ms.
+    virtual void bonusAmbient(const TChip& /*chip*/, float /*x*/, float /*y*/) {}
+    // A chip changing kind, tinted with the new kind's colour.
+    virtual void chipChangeBurst(float /*x*/, float /*y*/, TRGB /*rgb*/) {}
+    // A chip popping when it is destroyed.
+    virtual void chipDestroyBurst(const TChip& /*chip*/, float /*x*/, float /*y*/) {}
+    // The sparkles of a chip that vanishes (11 yellow, 6 white).
+    virtual void chipSparkles(float /*x*/, float /*y*/) {}
+    // Fragments of a broken tile layer (1, 2) or chest (3 open, 4 cracked).
+    virtual void plateFragments(int /*kind*/, float /*x*/, float /*y*/) {}
+    // Debris of a broken chain layer.
+    virtual void chainDebris(float /*x*/, float /*y*/) {}
+    // One burst of an area effect's tile (type 3 plate fragments, 7 streaks).
+    virtual void tileBurst(int /*type*/, float /*x*/, float /*y*/) {}
+
+    // ---- flying objects ----
+    // A resource from a destroyed chip to power-up slot `slot` (0-5).
+    virtual void flyingResource(float /*x*/, float /*y*/, int /*slot*/) {}
+    // One cash from a broken tile layer.
+    virtual void flyingCash(float /*x*/, float /*y*/) {}
+    // A chip falling off the board after `delay` ms. The result, when there
+    // is one, is held by the chip and its tile until it has fallen.
+    virtual PBoardEffect createOdpad(const PChip& /*chip*/, const PTile& /*tile*/, int /*delay*/) { return nullptr; }
+    // A puzzle piece carried down off the board.
+    virtual PBoardEffect carryDown(const PChip& /*chip*/, const PTile& /*tile*/) { return nullptr; }
+    // A chip vanishing from its tile.
+    virtual void vanish(const PChip& /*chip*/, const PTile& /*tile*/) {}
+    // A chip turning into another kind with an animation; the stand-in gives
+    // it the kind at once.
+    virtual void replaceChip(TChip& chip, const PChipData& kind);
+};
+
+// The stand-ins, for pieces without a board.
+TM3Effects& noEffects();

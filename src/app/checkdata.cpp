@@ -39,6 +39,7 @@ void checkCore(TDataCheck& c) {
     c.font("gfx/fonts/Magic.ttf", 72, "pause screen");
     c.font("gfx/fonts/Bookman.ttf", 24, "body text");
     for (const auto& [name, file] : cursorSet()) c.image(file, "cursor " + name);
+    c.image("gfx/icon.png", "window icon");
 }
 
 // The sound catalogue: every entry's file, and every name the game plays.

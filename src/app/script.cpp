@@ -8,6 +8,7 @@
 #include "app/trace.h"
 #include "datafiles/txtfile.h"
 #include "gui/guiscript.h"
+#include "match3/m3script.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -163,6 +164,7 @@ void registerCoreSteps() {
         return TStepResult::stop();
     });
     registerGuiScriptSteps();
+    registerBoardScriptSteps();
 }
 
 }  // namespace

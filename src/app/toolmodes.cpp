@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "gui/guipreview.h"
+#include "match3/levelviewer.h"
 #include "match3/renderlevel.h"
 
 namespace {
@@ -22,6 +23,9 @@ const TToolMode kModes[] = {
     {"--render-level", "--render-level FILE OUT.png [--match-type swap|chain|group]\n"
                        "                       draw a level's board headless to a PNG and exit",
      runRenderLevel},
+    {"--play-level", "--play-level FILE [--match-type swap|chain|group]\n"
+                     "                       play a level's board with the mouse (R reloads it, Escape ends)",
+     runPlayLevel},
     {nullptr, nullptr, nullptr}};
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "app/globals.h"
 #include "match3/chipdata.h"
@@ -14,6 +15,8 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "util/strings.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 // A time that never comes: the puzzle shine stays off until the game screen re-arms it.
@@ -29,21 +32,23 @@ float approach(float v, float target, float step) {
 }
 
 struct TMoveDir {
-    const char* name;
+    std::string_view name;
     int dr, dc;
 };
 const TMoveDir kMoves[] = {{"MOVE-LEFT", 0, -1},     {"MOVE-RIGHT", 0, 1},      {"MOVE-UP", -1, 0},
                            {"MOVE-DOWN", 1, 0},      {"MOVE-LEFT-UP", -1, -1},  {"MOVE-RIGHT-UP", -1, 1},
                            {"MOVE-LEFT-DOWN", 1, -1}, {"MOVE-RIGHT-DOWN", 1, 1}};
 
-const TMoveDir* moveDir(const std::string& state) {
+const TMoveDir* moveDir(std::string_view state) {
+    if (!state.starts_with("MOVE-")) return nullptr;
     for (const auto& m : kMoves)
         if (state == m.name) return &m;
     return nullptr;
 }
 
-bool isFallState(const std::string& s) {
-    return s == "FALL-DOWN" || s == "FALL-LEFT-DOWN" || s == "FALL-RIGHT-DOWN" || s == "MOVE-DOWN-TO-FALL-DOWN";
+bool isFallState(std::string_view s) {
+    return s == "FALL-DOWN"sv || s == "FALL-LEFT-DOWN"sv || s == "FALL-RIGHT-DOWN"sv ||
+           s == "MOVE-DOWN-TO-FALL-DOWN"sv;
 }
 
 void resetDraw() {
@@ -81,18 +86,19 @@ TDim TChip::tilePos() const {
 // ---- state -------------------------------------------------------------------
 
 void TChip::setState(const std::string& name) {
-    if (state == "DESTROY") return;
+    if (state == "DESTROY"sv) return;
     lastAvState = name;
     lastState = state;
     state = upper(name);
-    if (state == "DESTROY") {
+    if (state == "DESTROY"sv) {
         adx = adY = 0;
         return;
     }
     TM3Board* b = board();
     PTile t = getTile();
     if (b && t && b->pickedTile == t) b->pickedTile.reset();
-    if (startsWith(state, "LAND") && !startsWith(lastState, "LAND") && globalSnd) globalSnd->playChipMove();
+    if (std::string_view(state).starts_with("LAND") && !std::string_view(lastState).starts_with("LAND") && globalSnd)
+        globalSnd->playChipMove();
 
     const float w = b ? b->settings->sizeX : 0, h = b ? b->settings->sizeY : 0;
     if (const TMoveDir* m = moveDir(state)) {
@@ -100,25 +106,27 @@ void TChip::setState(const std::string& name) {
         c += m->dc;
         adx = -m->dc * w;
         adY = -m->dr * h;
-    } else if (state == "FALL-DOWN" || state == "FALL-LEFT-DOWN" || state == "FALL-RIGHT-DOWN") {
+    } else if (state == "FALL-DOWN"sv || state == "FALL-LEFT-DOWN"sv || state == "FALL-RIGHT-DOWN"sv) {
         r += 1;
         adY = -h;
-        if (state == "FALL-LEFT-DOWN") {
+        if (state == "FALL-LEFT-DOWN"sv) {
             c -= 1;
             adx = w;
-        } else if (state == "FALL-RIGHT-DOWN") {
+        } else if (state == "FALL-RIGHT-DOWN"sv) {
             c += 1;
             adx = -w;
         }
-    } else if (state == "LAND" || state == "LAND_BACK") {
+    } else if (state == "LAND"sv || state == "LAND_BACK"sv) {
         p = 0;
-    } else if (state == "MOVE-SHOW" || state == "MOVE-SHOW-2") {
+    } else if (state == "MOVE-SHOW"sv || state == "MOVE-SHOW-2"sv) {
         a = 0;
         s = 0;
     }
 }
 
-std::string TChip::update() {
+std::string TChip::update() { return update(nullptr); }
+
+std::string TChip::update(TTile* holder) {
     const int64_t now = plat::millisecs();
     const float fd = frameDelta;
     if (!cd) destroy(0);
@@ -128,10 +136,25 @@ std::string TChip::update() {
         eCount = 0;
         specZatrzas = 0;
     }
-    PTile t = getTile();
+    // The cell that holds a chip at rest is its cell: no lookup needed then.
+    PTile locked;
+    TTile* t = holder;
+    if (!t || t->chip.get() != this || !docelowyTile.expired()) {
+        locked = getTile();
+        t = locked.get();
+    }
+    TM3Board* b = t && t->level ? t->level->m3Game : nullptr;
     if (t) {
         r = t->r;
         c = t->c;
+    }
+    // A chip at rest with nothing to animate, the common case on a board in
+    // play: nothing below would change.
+    if (state.empty() && !docelowyChip && docelowyTile.expired() && overP == 0 && cd && !cd->isBonus() &&
+        !cd->puzzleChip && !cd->isCoin && !(b && t && b->pickedTile.get() == t)) {
+        doverP = 0;
+        overRot = 0;
+        return "";
     }
     if (docelowyChip) {
         changeP += 0.05f * fd;
@@ -156,12 +179,11 @@ std::string TChip::update() {
             adx = adY = 0;
         }
     }
-    TM3Board* b = board();
     if (b) {
         xSpeed = b->settings->xSpeed;
         ySpeed = b->settings->ySpeed;
     }
-    if (isPicked()) {
+    if (b && t && b->pickedTile.get() == t) {
         if (doverP == 0) doverP = 1;
         if (overP == doverP) doverP = -doverP;
         overP = approach(overP, doverP, 0.05f * fd);
@@ -176,22 +198,21 @@ std::string TChip::update() {
         effectsOf(b).bonusAmbient(*this, pos.x + adx, pos.y + adY);
     }
     if (cd && cd->puzzleChip) updateShine(now);
-    if (cd && cd->isCoin && state != "DESTROY" && !isCarried()) {
+    if (cd && cd->isCoin && state != "DESTROY"sv && !isCarried()) {
         updateCoin(now);
         if (!getTile() || getTile()->chip.get() != this) return "";
     }
-    return updateState();
+    return updateState(b);
 }
 
-std::string TChip::updateState() {
+std::string TChip::updateState(TM3Board* b) {
+    if (state.empty()) return "";
     const int64_t now = plat::millisecs();
     const float fd = frameDelta;
-    TM3Board* b = board();
     const float h = b ? b->settings->sizeY : 0;
-    if (state.empty()) return "";
     if (moveDir(state)) return updateMove();
-    if (isFallState(state)) return updateFall();
-    if (state == "MOVE-UP-TO-FALL-DOWN") {
+    if (isFallState(state)) return updateFall(b);
+    if (state == "MOVE-UP-TO-FALL-DOWN"sv) {
         _ay += ySpeed / 18 * fd;
         adY += _ay;
         if (std::fabs(_ay) < 1) {
@@ -200,39 +221,39 @@ std::string TChip::updateState() {
         }
         return "";
     }
-    if (state == "LAND") {
+    if (state == "LAND"sv) {
         _ay = 0;
         p = std::min(1.0f, p + 0.1f * fd);
         adY = -(h / 4) * sinDeg(90 * p);
         if (p >= 1) setState("LAND_BACK");
         return "CHECK-MATCH";
     }
-    if (state == "LAND_BACK") {
+    if (state == "LAND_BACK"sv) {
         _ay = 0;
         p = std::min(1.0f, p + 0.1f * fd);
         adY = -(h / 4) * (1 - sinDeg(90 * p));
         return p >= 1 ? "LANDED" : "";
     }
-    if (state == "MOVE-SHOW" || state == "MOVE-SHOW-2") {
+    if (state == "MOVE-SHOW"sv || state == "MOVE-SHOW-2"sv) {
         // One frame: the chip appears (one cell above the cell for MOVE-SHOW) and falls in.
         a = 0;
         s = 1;
-        if (state == "MOVE-SHOW") adY = -h;
+        if (state == "MOVE-SHOW"sv) adY = -h;
         lastState = state;
         state = "FALL-DOWN";
         return "";
     }
-    if (state == "LIE") {
+    if (state == "LIE"sv) {
         setState("");
         return "LANDED";
     }
-    if (state == "REPLACE") {
+    if (state == "REPLACE"sv) {
         if (_odpad) return "";
         setState("");
         return "CHECK_MATCH";
     }
-    if (state == "DESTROY") return updateDestroy(now);
-    if (state == "DESTROY-CHAIN") return updateDestroyChain(now);
+    if (state == "DESTROY"sv) return updateDestroy(now);
+    if (state == "DESTROY-CHAIN"sv) return updateDestroyChain(now);
     return "";
 }
 
@@ -248,9 +269,8 @@ std::string TChip::updateMove() {
     return "END_MOVE";
 }
 
-std::string TChip::updateFall() {
+std::string TChip::updateFall(TM3Board* b) {
     const float fd = frameDelta;
-    TM3Board* b = board();
     const float h = b ? b->settings->sizeY : 0;
     if (a < 1 && h > 0) a = std::min(1.0f, std::fabs(_ay) / h);
     if (_ay < 5) _ay = 5;
@@ -258,8 +278,8 @@ std::string TChip::updateFall() {
     if (h > 0 && _ay > h) _ay = h;
     const float step = _ay * fd;
     adY += step;
-    if (state == "FALL-LEFT-DOWN") adx = std::max(0.0f, adx - step);
-    else if (state == "FALL-RIGHT-DOWN") adx = std::min(0.0f, adx + step);
+    if (state == "FALL-LEFT-DOWN"sv) adx = std::max(0.0f, adx - step);
+    else if (state == "FALL-RIGHT-DOWN"sv) adx = std::min(0.0f, adx + step);
     if (adY <= 0) return "";
     adx = adY = 0;
     a = 1;
@@ -271,7 +291,7 @@ std::string TChip::updateFall() {
 }
 
 std::string TChip::finishMove() {
-    if (moveDir(state) || isFallState(state) || state == "FALL-DOWN") {
+    if (moveDir(state) || isFallState(state) || state == "FALL-DOWN"sv) {
         bool fall = isFallState(state);
         adx = adY = 0;
         if (PTile t = getTile()) {
@@ -281,29 +301,29 @@ std::string TChip::finishMove() {
         if (fall) a = 1;
         return fall ? "FALL" : "END_MOVE";
     }
-    if (state == "MOVE-UP-TO-FALL-DOWN") {
+    if (state == "MOVE-UP-TO-FALL-DOWN"sv) {
         _ay = 0;
         setState("MOVE-DOWN-TO-FALL-DOWN");
         return "";
     }
-    if (state == "LAND") {
+    if (state == "LAND"sv) {
         adY = -(board() ? board()->settings->sizeY : 0) / 4;
         setState("LAND_BACK");
         return "CHECK-MATCH";
     }
-    if (state == "LAND_BACK") {
+    if (state == "LAND_BACK"sv) {
         adY = 0;
         p = 1;
         return "LANDED";
     }
-    if (state == "MOVE-SHOW" || state == "MOVE-SHOW-2") {
+    if (state == "MOVE-SHOW"sv || state == "MOVE-SHOW-2"sv) {
         a = 1;
         s = 1;
         setState("");
         return "";
     }
-    if (state == "LIE" || state == "REPLACE") return updateState();
-    if (state == "DESTROY") {
+    if (state == "LIE"sv || state == "REPLACE"sv) return updateState(board());
+    if (state == "DESTROY"sv) {
         a = 1;
         s = 1;
     }
@@ -323,7 +343,7 @@ void TChip::destroy(int delay) {
         }
         return;
     }
-    if (state == "DESTROY") return;
+    if (state == "DESTROY"sv) return;
     if (t && t->chain > 0) {
         if (!isBonus()) {
             destroyChain(delay);
@@ -397,12 +417,12 @@ std::string TChip::updateDestroy(int64_t now) {
                 return "";
             }
             tileHit();
-            if (isBonus() && screenOf(b).state() == "NORMAL") POWERUP();
+            if (isBonus() && screenOf(b).state() == "NORMAL"sv) POWERUP();
         }
     }
     if (toOdpad) {
         if (eCount != 0) return "";
-        PBoardEffect discard = effectsOf(b).createOdpad(shared_from_this(), t, 0);
+        PBoardEffect discard = b ? b->createOdpad(shared_from_this(), t, 0) : nullptr;
         _odpad = discard;
         if (t) t->_odpad = discard;
         s = a = 0;
@@ -488,14 +508,16 @@ void leaveTile(TChip& ch, const PTile& t) {
 void TChip::sendMeDown() {
     PTile t = getTile();
     PChip self = shared_from_this();
-    _odpad = effectsOf(board()).carryDown(self, t);
+    TM3Board* b = board();
+    _odpad = b ? b->carryDown(self, t) : nullptr;
     leaveTile(*this, t);
 }
 
 void TChip::SendToOdpad(int delay) {
     PTile t = getTile();
     PChip self = shared_from_this();
-    _odpad = effectsOf(board()).createOdpad(self, t, delay);
+    TM3Board* b = board();
+    _odpad = b ? b->createOdpad(self, t, delay) : nullptr;
     leaveTile(*this, t);
 }
 
@@ -523,24 +545,27 @@ void TChip::DeleteMe() {
 // ---- questions -------------------------------------------------------------------
 
 int TChip::isMoving() const {
-    if (startsWith(state, "MOVE") || startsWith(state, "FALL")) return 1;
     TM3Board* b = board();
-    int mt = b ? b->matchType : MATCH_SWAP;
-    if (mt != MATCH_GROUP && (state == "LAND" || state == "LAND_BACK")) return 1;
+    return isMoving(b ? b->matchType : MATCH_SWAP);
+}
+
+int TChip::isMoving(int matchType) const {
+    if (state.empty()) return isFlying() ? 1 : 0;
+    if (std::string_view(state).starts_with("MOVE") || std::string_view(state).starts_with("FALL")) return 1;
+    if (matchType != MATCH_GROUP && (state == "LAND"sv || state == "LAND_BACK"sv)) return 1;
     if (isFlying()) return 1;
-    return state == "DESTROY" ? 1 : 0;
+    return state == "DESTROY"sv ? 1 : 0;
 }
 
 int TChip::isMovingCheckSwap() const {
     // A falling chip is still on its way: it must not complete a line in mid-air.
-    if ((startsWith(state, "MOVE") || startsWith(state, "FALL")) && !isSwaping()) return 1;
-    return isFlying() || isChanging() || state == "DESTROY" ? 1 : 0;
+    const std::string_view st = state;
+    if ((st.starts_with("MOVE") || st.starts_with("FALL")) && !isSwaping()) return 1;
+    return isFlying() || isChanging() || state == "DESTROY"sv ? 1 : 0;
 }
 
-int TChip::doingNothing() const { return !isMoving() && state != "DESTROY" ? 1 : 0; }
-int TChip::isBonus() const { return cd && cd->id > 100 ? 1 : 0; }
-int TChip::isCoin() const { return cd && cd->isCoin ? 1 : 0; }
-int TChip::isPuzzle() const { return cd && cd->puzzleChip ? 1 : 0; }
+int TChip::doingNothing() const { return !isMoving() && state != "DESTROY"sv ? 1 : 0; }
+int TChip::doingNothing(int matchType) const { return !isMoving(matchType) && state != "DESTROY"sv ? 1 : 0; }
 
 int TChip::isPicked() const {
     TM3Board* b = board();
@@ -686,7 +711,7 @@ void TChip::draw(float x, float y, int) {
         drawPicture(docelowyChip, px, py, a * changeP, true);
     } else if (!isFlying()) {
         drawPicture(cd, px, py, a, true);
-        if (state == "DESTROY") {
+        if (state == "DESTROY"sv) {
             plat::setBlend(plat::BLEND_LIGHT);
             drawPicture(cd, px, py, a, false);
             plat::setBlend(plat::BLEND_ALPHA);

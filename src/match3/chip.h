@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "match3/chipdata.h"
 #include "match3/m3types.h"
 
 // One piece on the board. It belongs to one tile and runs a small state
@@ -74,6 +75,8 @@ public:
 
     void setState(const std::string& name);
     std::string update();
+    // The same called by the cell that holds the chip (it saves a lookup).
+    std::string update(TTile* holder);
     std::string finishMove();
     void destroy(int delay);
     void destroyChain(int delay);
@@ -92,11 +95,14 @@ public:
     void POWERUP();
 
     int isMoving() const;
+    // The same for a board of that match type (the board asks without a lookup).
+    int isMoving(int matchType) const;
     int isMovingCheckSwap() const;
     int doingNothing() const;
-    int isBonus() const;
-    int isCoin() const;
-    int isPuzzle() const;
+    int doingNothing(int matchType) const;
+    int isBonus() const { return cd && cd->id > 100 ? 1 : 0; }
+    int isCoin() const { return cd && cd->isCoin ? 1 : 0; }
+    int isPuzzle() const { return cd && cd->puzzleChip ? 1 : 0; }
     int isPicked() const;
     int isSwaping() const;
     int isInPair() const;
@@ -122,9 +128,9 @@ public:
     void drawChain();
 
 private:
-    std::string updateState();
+    std::string updateState(TM3Board* b);
     std::string updateMove();
-    std::string updateFall();
+    std::string updateFall(TM3Board* b);
     std::string updateDestroy(int64_t now);
     std::string updateDestroyChain(int64_t now);
     void _updateZatrzas(int64_t now);

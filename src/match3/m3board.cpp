@@ -159,6 +159,10 @@ int TM3Board::_isSwap(const TChip& chip) const {
 void TM3Board::_removePair(const TChip& chip) {
     for (auto it = swapsList.begin(); it != swapsList.end(); ++it)
         if (*it && ((*it)->c1.get() == &chip || (*it)->c2.get() == &chip)) {
+            // The cells stop being a swap, or a chip falling into one later would
+            // count as swapped and match in mid-air.
+            for (const PChip& ch : {(*it)->c1, (*it)->c2})
+                if (PTile t = ch ? ch->getTile() : nullptr) t->swap.reset();
             swapsList.erase(it);
             return;
         }
@@ -180,6 +184,12 @@ void TM3Board::RandomMyChip(TTile& tile) {
 }
 
 void TM3Board::firePowerUp(TChip&) {}
+
+PBoardEffect TM3Board::createOdpad(const PChip& chip, const PTile& tile, int delay) {
+    return fx().createOdpad(chip, tile, delay);
+}
+
+PBoardEffect TM3Board::carryDown(const PChip& chip, const PTile& tile) { return fx().carryDown(chip, tile); }
 
 // ---- drawing ------------------------------------------------------------------------------
 

@@ -87,6 +87,12 @@ public:
     virtual void RandomMyChip(TTile& tile);
     // A bonus chip fired (its kind's `typ` says which effect).
     virtual void firePowerUp(TChip& chip);
+    // A chip falls off the board after `delay` ms (a discard) or, a puzzle
+    // piece, is carried down off it. The result is held by the chip (and by
+    // the cell, for a discard) while it lasts. Without a controller these are
+    // the effect lists' (none with the stand-ins: the chip just goes).
+    virtual PBoardEffect createOdpad(const PChip& chip, const PTile& tile, int delay);
+    virtual PBoardEffect carryDown(const PChip& chip, const PTile& tile);
 
     // ---- drawing passes ----
     void drawBack();

@@ -25,6 +25,21 @@ public:
     virtual void chainDebris(float /*x*/, float /*y*/) {}
     // One burst of an area effect's tile (type 3 plate fragments, 7 streaks).
     virtual void tileBurst(int /*type*/, float /*x*/, float /*y*/) {}
+    // A sparkle burst where a bonus chip is being made or a match resolved.
+    virtual void sparkleBurst(float /*x*/, float /*y*/) {}
+    // A bomb's shock rings and a crossfire's rings of particles (1 to 3 of them).
+    virtual void shockRings(float /*x*/, float /*y*/, int /*count*/) {}
+    virtual void particleRings(float /*x*/, float /*y*/, int /*count*/) {}
+    // The board's particle list, drawn over the tiles.
+    virtual void drawBoardParticles() {}
+
+    // ---- captions ----
+    // Caption `kind` of the caption set (6: "no match left").
+    virtual void caption(int /*kind*/, float /*x*/, float /*y*/) {}
+    // A praise caption (0-3) where a bonus chip is being made.
+    virtual void praiseCaption(int /*kind*/, float /*x*/, float /*y*/) {}
+    // A number caption (the length of a chain).
+    virtual void numberCaption(int /*value*/, int /*kind*/, float /*x*/, float /*y*/) {}
 
     // ---- flying objects ----
     // A resource from a destroyed chip to power-up slot `slot` (0-5).
@@ -41,6 +56,18 @@ public:
     // A chip turning into another kind with an animation; the stand-in gives
     // it the kind at once.
     virtual void replaceChip(TChip& chip, const PChipData& kind);
+    // What the board controller's own effects look like. The board keeps
+    // their timing and what they do to the cells; these only show them.
+    // A ghost of a matched chip flying from (x, y) to `target` in 20 frames.
+    virtual void chipGhost(const PChip& /*chip*/, float /*x*/, float /*y*/, const PChip& /*target*/) {}
+    // A chip carried off by a suck or whirl effect around (cx, cy) from
+    // `delay` ms on; it leaves its cell about 11 frames after it starts.
+    virtual void flyingChip(const PChip& /*chip*/, float /*cx*/, float /*cy*/, float /*distance*/, float /*angle*/,
+                            int /*delay*/) {}
+    // A chip falling off the board from (x, y) after `delay` ms (the board's discard).
+    virtual void fallingChip(const PChip& /*chip*/, float /*x*/, float /*y*/, int /*delay*/) {}
+    // The chip ghosts and carried chips, drawn over the board.
+    virtual void drawChipGhosts() {}
 };
 
 // The stand-ins, for pieces without a board.

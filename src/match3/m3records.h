@@ -18,6 +18,7 @@ class TM3Para {
 public:
     PChip c1, c2;
     TDim d1, d2;
+    std::weak_ptr<TTile> t1, t2;  // a shuffle pair's cells, where c1 and c2 start
 };
 using PM3Para = std::shared_ptr<TM3Para>;
 

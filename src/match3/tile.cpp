@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "app/globals.h"
 #include "gui/mouse.h"
@@ -13,6 +14,8 @@
 #include "options/globalsnd.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 float sinDeg(float deg) { return std::sin(deg * 3.14159265f / 180.0f); }
@@ -26,7 +29,6 @@ void resetDraw() {
 }
 }  // namespace
 
-int TTile::kind() const { return td ? td->id : 0; }
 
 TM3Board* TTile::board() const { return level ? level->m3Game : nullptr; }
 
@@ -58,9 +60,13 @@ void TTile::shutDown() {
 // ---- per frame -------------------------------------------------------------------
 
 void TTile::update() {
+    TM3Board* b = board();
+    // A cell with nothing to fade, flash, refill or burst: the common case.
+    if (myOverA == 0 && lastA == 0 && !startBlysk && blyskA == 0 && dBlyskA == 0 && specState.empty() &&
+        (!creator || chip) && !(b && b->overTile.get() == this))
+        return;
     const int64_t now = plat::millisecs();
     const float fd = frameDelta;
-    TM3Board* b = board();
     myOverA = std::max(0.0f, myOverA - 0.08f * fd);
     if (b && b->overTile.get() == this) myOverA = 1;
     lastA = std::max(0.0f, lastA - 0.04f * fd);
@@ -75,7 +81,7 @@ void TTile::update() {
     else if (blyskA > dBlyskA) blyskA = std::max(dBlyskA, blyskA - 0.05f * fd);
     if (blyskA >= 1) dBlyskA = 0;
     if (before > 0 && blyskA <= 0) startBlysk = 0;
-    if (specState == "DESTROY") {
+    if (specState == "DESTROY"sv) {
         if (now >= destroyTime && now >= partTime) {
             partTime = now + 15;
             if (destrType == 3 || destrType == 7) effectsOf(b).tileBurst(destrType, dim.x, dim.y);
@@ -87,21 +93,22 @@ void TTile::update() {
 std::string TTile::updateChip() {
     PChip ch = chip;
     if (!ch) return "";
-    const std::string ev = ch->update();
+    const std::string ev = ch->update(this);
+    if (ev.empty()) return "";
     TM3Board* b = board();
-    if (ev == "DESTROYED") {
+    if (ev == "DESTROYED"sv) {
         if (chip == ch) chip.reset();
-    } else if (ev == "FALL") {
+    } else if (ev == "FALL"sv) {
         ch->setState("");
         return "CHECK-IF-CAN-FALL";
-    } else if (ev == "LANDED") {
+    } else if (ev == "LANDED"sv) {
         ch->setState("");
         checkIfPuzzle();
         if (b) b->_isLandedMatch(*this);
-    } else if (ev == "CHECK_MATCH") {
+    } else if (ev == "CHECK_MATCH"sv) {
         ch->setState("");
         if (b) b->_isLandedMatch(*this);
-    } else if (ev == "END_MOVE") {
+    } else if (ev == "END_MOVE"sv) {
         const bool bonus = ch->cd && !ch->cd->typ.empty();
         if (b && b->_isSwap(*ch)) {
             // A swapped bonus fires; a plain chip waits until its match drops the pair.
@@ -117,7 +124,7 @@ std::string TTile::updateChip() {
             if (bonus) ch->destroy(0);
             else checkIfPuzzle();
         }
-    } else if (ev == "END_CHAIN") {
+    } else if (ev == "END_CHAIN"sv) {
         ch->setState("");
     }
     return "";
@@ -224,7 +231,7 @@ void TTile::RandomMyChip() {
 
 void TTile::updateCreator() {
     if (!creator || chip) return;
-    if (screenOf(board()).state() != "NORMAL") return;
+    if (screenOf(board()).state() != "NORMAL"sv) return;
     RandomMyChip();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match3/m3types.h"
+#include "match3/tiledata.h"
 
 // One cell of the level grid: its kind (hole, plain, one or two layers to
 // break), at most one chip, chain layers over the chip, a chest, and whether
@@ -40,7 +41,7 @@ public:
     int debugOzn = 0;
 
     // Kind id; a cell without kind data counts as a hole.
-    int kind() const;
+    int kind() const { return td ? td->id : 0; }
     TM3Board* board() const;
 
     void setChip(const PChip& newChip);

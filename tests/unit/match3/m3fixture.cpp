@@ -7,8 +7,16 @@
 #include "match3/tiledata.h"
 #include "platform/clock.h"
 
-TTestBoard::TTestBoard() {
-    loadImages = false;
+TTestBoard::TTestBoard() { setupTestTables(*this); }
+
+void setupTestTables(TM3Board& b) {
+    TM3Board* board = &b;
+    b.loadImages = false;
+    PM3Settings& settings = b.settings;
+    auto& tilesList = b.tilesList;
+    auto& chipsList = b.chipsList;
+    auto& bonusList = b.bonusList;
+    auto& frameList = b.frameList;
     settings->sizeX = settings->sizeY = 48;
     settings->xSpeed = 18;
     settings->ySpeed = 14;
@@ -16,17 +24,17 @@ TTestBoard::TTestBoard() {
         auto td = std::make_shared<TTileData>();
         td->id = id;
         td->match = id >= 2 && id <= 3 ? id - 1 : 0;
-        td->m3Game = this;
+        td->m3Game = board;
         tilesList.push_back(td);
     }
-    auto chip = [this](int id, int puzzle, int coin, std::vector<PChipData>& list, const std::string& typ = "") {
+    auto chip = [board](int id, int puzzle, int coin, std::vector<PChipData>& list, const std::string& typ = "") {
         auto cd = std::make_shared<TChipData>();
         cd->id = id;
         cd->puzzleChip = puzzle;
         cd->isCoin = coin;
         cd->typ = typ;
         cd->moc = 1;
-        cd->m3Game = this;
+        cd->m3Game = board;
         list.push_back(cd);
     };
     for (int id = 1; id <= 8; ++id) chip(id, 0, 0, chipsList);
@@ -52,14 +60,14 @@ TTestBoard::TTestBoard() {
         fd->typ = p.typ;
         fd->dx = p.dx;
         fd->dy = p.dy;
-        fd->m3Game = this;
+        fd->m3Game = board;
         frameList.push_back(fd);
     }
     for (int id = 14; id <= 25; ++id) {
         auto fd = std::make_shared<TM3FrameData>();
         fd->id = id;
         fd->typ = "DECO";
-        fd->m3Game = this;
+        fd->m3Game = board;
         frameList.push_back(fd);
     }
 }

@@ -10,6 +10,9 @@
 // A board with the shipped kinds' ids and no pictures: tiles 0-3 (and an art
 // variant 7), colour chips 1-8, puzzle pieces 50 and 51, the coin 56, bonus
 // kinds 101-115, and the 26 border pieces with their directions.
+// Fills a board's tables with those kinds (TTestBoard and the game tests' boards).
+void setupTestTables(TM3Board& board);
+
 class TTestBoard : public TM3Board {
 public:
     TTestBoard();

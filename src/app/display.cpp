@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "gui/mouse.h"
 #include "options/globalsnd.h"
+#include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -160,6 +161,9 @@ namespace {
 void showFrame() {
     if (frameHook) frameHook();
     plat::flip();
+    // Effects not played yet are decoded one per frame once the frame is out,
+    // so that neither the start nor a first play waits for them.
+    plat::decodePendingSounds(1);
 }
 }  // namespace
 

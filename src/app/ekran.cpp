@@ -27,7 +27,9 @@ void TEkran::_drawGui() {
 }
 
 void TEkran::_drawFade() {
-    plat::setBlend(plat::BLEND_ALPHA);
+    if (fade <= 0) return;
+    // A full cover needs no blending.
+    plat::setBlend(fade >= 1 ? plat::BLEND_SOLID : plat::BLEND_ALPHA);
     plat::setScale(1, 1);
     plat::setRotation(0);
     plat::setAlpha(fade);
@@ -36,6 +38,7 @@ void TEkran::_drawFade() {
     plat::drawRect(0, 0, areaWidth(), areaHeight());
     plat::setColor(255, 255, 255);
     plat::setAlpha(1);
+    plat::setBlend(plat::BLEND_ALPHA);
 }
 
 void TEkran::_drawMouse() {

@@ -231,9 +231,6 @@ PSoundData TGlobalSnd::getSoundData(const std::string& name) const {
 int TGlobalSnd::mustPlayNewMusic() const { return (!newMusicCHN || !plat::channelPlaying(newMusicCHN)) ? 1 : 0; }
 
 void TGlobalSnd::update() {
-    // Effects not played yet are decoded a few per frame, so that neither the
-    // start nor a first play waits for them.
-    plat::decodePendingSounds(1);
     newPer = std::min(1.0f, newPer + 0.05f * frameDelta);
     oldPer = std::max(0.0f, oldPer - 0.05f * frameDelta);
     easeToward(winMusicVol, dWinMusicVol, 0.04f);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
@@ -82,6 +83,20 @@ long memTell(void* src) { return static_cast<long>(static_cast<TMemFile*>(src)->
 
 const ov_callbacks memCallbacks = {memRead, memSeek, nullptr, memTell};
 
+// One track's decoder: the compressed file, the Vorbis state and the
+// converter to the device's format. Kept on the heap, as the Vorbis state
+// points into itself and must never move.
+struct TDecoder {
+    TMemFile file;
+    OggVorbis_File vf;
+    bool vfOpen = false;
+    SDL_AudioStream* conv = nullptr;
+    ~TDecoder() {
+        if (vfOpen) ov_clear(&vf);
+        if (conv) SDL_FreeAudioStream(conv);
+    }
+};
+
 struct TStreamSlot {
     bool used = false;
     uint64_t gen = 0;
@@ -90,23 +105,50 @@ struct TStreamSlot {
     bool finished = false;
     bool decoderDone = false;
     float volume = 0;
-    TMemFile file;
-    OggVorbis_File vf;
-    bool vfOpen = false;
-    SDL_AudioStream* conv = nullptr;
+    std::unique_ptr<TDecoder> dec;  // none while the track is still being opened
 };
 
 TStreamSlot slots[kStreams];
 SDL_mutex* streamLock = nullptr;
 
 void closeSlot(TStreamSlot& s) {
-    if (s.vfOpen) ov_clear(&s.vf);
-    s.vfOpen = false;
-    if (s.conv) SDL_FreeAudioStream(s.conv);
-    s.conv = nullptr;
-    s.file = TMemFile{};
+    s.dec.reset();
     s.used = false;
     s.gen++;
+}
+
+// Opens a track's decoder away from the game thread: reading a whole track
+// and setting up its decoder takes milliseconds the frame cannot spare. The
+// result goes into the slot only if the slot still belongs to that play.
+void openStream(PSound sound, int slot, uint64_t gen) {
+    SDL_LockMutex(streamLock);
+    std::shared_ptr<const std::string> bytes = sound->data->bytes;
+    SDL_UnlockMutex(streamLock);
+    if (!bytes) {
+        auto b = std::make_shared<std::string>();
+        if (readFileBytes(sound->path, *b)) bytes = b;
+    }
+    auto dec = std::make_unique<TDecoder>();
+    bool ok = false;
+    if (bytes) {
+        dec->file = TMemFile{bytes, 0};
+        if (ov_open_callbacks(&dec->file, &dec->vf, nullptr, 0, memCallbacks) == 0) {
+            dec->vfOpen = true;
+            vorbis_info* vi = ov_info(&dec->vf, -1);
+            dec->conv = SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(vi ? vi->channels : 2),
+                                           vi ? vi->rate : kFreq, AUDIO_S16SYS, 2, kFreq);
+            ok = dec->conv != nullptr;
+        }
+    }
+    SDL_LockMutex(streamLock);
+    if (bytes && !sound->data->bytes) sound->data->bytes = bytes;
+    TStreamSlot& s = slots[slot];
+    if (s.used && s.gen == gen) {
+        if (ok) s.dec = std::move(dec);
+        else s.finished = true;
+    }
+    SDL_UnlockMutex(streamLock);
+    if (!ok) debugLog("music not playable: " + sound->path);
 }
 
 void onChannelFinished(int ch) {
@@ -119,23 +161,25 @@ void mixStreams(void*, Uint8* out, int len) {
     SDL_LockMutex(streamLock);
     static std::string tmp;
     for (auto& s : slots) {
-        if (!s.used || s.paused || s.finished || !s.conv) continue;
+        if (!s.used || s.paused || s.finished || !s.dec) continue;
+        SDL_AudioStream* conv = s.dec->conv;
+        OggVorbis_File* vf = &s.dec->vf;
         int guard = 0;
-        while (SDL_AudioStreamAvailable(s.conv) < len && !s.decoderDone && guard++ < 64) {
+        while (SDL_AudioStreamAvailable(conv) < len && !s.decoderDone && guard++ < 64) {
             char buf[8192];
             int bitstream = 0;
-            long n = ov_read(&s.vf, buf, sizeof buf, 0, 2, 1, &bitstream);
+            long n = ov_read(vf, buf, sizeof buf, 0, 2, 1, &bitstream);
             if (n > 0) {
-                SDL_AudioStreamPut(s.conv, buf, static_cast<int>(n));
+                SDL_AudioStreamPut(conv, buf, static_cast<int>(n));
             } else if (n == 0 && s.loop) {
-                if (ov_pcm_seek(&s.vf, 0) != 0) s.decoderDone = true;
+                if (ov_pcm_seek(vf, 0) != 0) s.decoderDone = true;
             } else {
                 s.decoderDone = true;
-                SDL_AudioStreamFlush(s.conv);
+                SDL_AudioStreamFlush(conv);
             }
         }
         tmp.resize(static_cast<size_t>(len));
-        int got = SDL_AudioStreamGet(s.conv, tmp.data(), len);
+        int got = SDL_AudioStreamGet(conv, tmp.data(), len);
         if (got <= 0) {
             if (s.decoderDone) s.finished = true;
             continue;
@@ -289,30 +333,11 @@ PChannel cueSound(const PSound& sound) {
         ch->cued = true;  // the mixer channel is taken when it is unpaused
         return ch;
     }
-    if (!sound->data->bytes) {
-        auto bytes = std::make_shared<std::string>();
-        if (!readFileBytes(sound->path, *bytes)) {
-            debugLog("music not read: " + sound->path);
-            return ch;
-        }
-        sound->data->bytes = bytes;
-    }
     SDL_LockMutex(streamLock);
     for (int i = 0; i < kStreams; ++i) {
         TStreamSlot& s = slots[i];
         if (s.used && s.finished) closeSlot(s);  // a track that ended frees its slot
         if (s.used) continue;
-        s.file = TMemFile{sound->data->bytes, 0};
-        if (ov_open_callbacks(&s.file, &s.vf, nullptr, 0, memCallbacks) != 0) break;
-        s.vfOpen = true;
-        vorbis_info* vi = ov_info(&s.vf, -1);
-        s.conv = SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(vi ? vi->channels : 2), vi ? vi->rate : kFreq,
-                                    AUDIO_S16SYS, 2, kFreq);
-        if (!s.conv) {
-            ov_clear(&s.vf);
-            s.vfOpen = false;
-            break;
-        }
         s.used = true;
         s.gen++;
         s.paused = true;
@@ -325,6 +350,7 @@ PChannel cueSound(const PSound& sound) {
         break;
     }
     SDL_UnlockMutex(streamLock);
+    if (ch->index >= 0) std::thread(openStream, sound, ch->index, ch->gen).detach();
     if (ch->index < 0) debugLog("no free music stream for " + sound->path);
     return ch;
 }

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace plat {
@@ -11,9 +12,11 @@ bool fileChosen = false;
 std::vector<std::string> pending;
 TLogHook hook = nullptr;
 void* hookUser = nullptr;
+std::mutex logLock;  // the sound thread may log too
 }  // namespace
 
 void debugLog(const std::string& line) {
+    std::lock_guard<std::mutex> guard(logLock);
     if (verbose) std::fprintf(stderr, "%s\n", line.c_str());
     if (hook) hook(line, hookUser);
     if (logFile) {
@@ -25,6 +28,7 @@ void debugLog(const std::string& line) {
 }
 
 void setLogFile(const std::string& path) {
+    std::lock_guard<std::mutex> guard(logLock);
     if (logFile) std::fclose(logFile);
     logFile = std::fopen(path.c_str(), "w");
     fileChosen = true;

@@ -83,6 +83,10 @@ void TTemporaryTitleScreen::update() {
 
 void TTemporaryTitleScreen::draw() {
     plat::resetDrawState();
+    if (fade >= 1) {  // nothing shows through a full cover
+        _drawFade();
+        return;
+    }
     drawSky();
     for (const auto& s : stars) {
         float tw = 0.55f + 0.45f * std::sin((time * 2.0f + s.phase) * static_cast<float>(M_PI) / 180.0f);

@@ -13,6 +13,7 @@
 #include "app/objects.h"
 #include "app/script.h"
 #include "app/toolmodes.h"
+#include "app/toolsession.h"
 #include "app/trace.h"
 #include "datafiles/fontcache.h"
 #include "datafiles/txtfile.h"
@@ -258,14 +259,7 @@ int runGame() {
     if (gameOptions.checkData) return runCheckData();
     if (int code = runToolMode(); code >= 0) return code;
 
-    if (!gameOptions.scriptPath.empty()) {
-        if (!loadScript(gameOptions.scriptPath)) return 3;
-        plat::setMessageBoxesShown(false);
-    }
-    if (!gameOptions.tracePath.empty() && !openTrace(gameOptions.tracePath)) {
-        std::fprintf(stderr, "cannot write the trace %s\n", gameOptions.tracePath.c_str());
-        return 1;
-    }
+    if (int code = openScriptAndTrace(); code >= 0) return code;
     setScreenChangeHook(onScreenChange);
     setFrameHook(onFrame);
     setDataErrorHandler(onFatalDataError);

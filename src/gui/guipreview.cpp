@@ -10,6 +10,7 @@
 #include "app/globals.h"
 #include "app/script.h"
 #include "app/startup.h"
+#include "app/toolsession.h"
 #include "app/trace.h"
 #include "datafiles/fontcache.h"
 #include "gui/gui.h"
@@ -67,14 +68,6 @@ public:
     }
 };
 
-void traceScreen(const std::string& name) { traceEvent("screen", {{"name", name}}); }
-
-void onEnd() {
-    traceEvent("shutdown", {{"exit", traceRaw(std::to_string(plat::exitCode()))}});
-}
-
-void onFrame() { scriptOnFrame(); }
-
 int usage() {
     std::fprintf(stderr, "usage: --gui-preview FILE.gui [--shot OUT.png] [--pointer X Y]\n");
     return 2;
@@ -112,30 +105,10 @@ int runGuiPreview(const std::vector<std::string>& args) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         plat::setVirtualTime(true);
     }
-    if (!gameOptions.scriptPath.empty() && !loadScript(gameOptions.scriptPath)) return 3;
-    if (!gameOptions.tracePath.empty() && !openTrace(gameOptions.tracePath)) {
-        std::fprintf(stderr, "cannot write the trace %s\n", gameOptions.tracePath.c_str());
-        return 1;
-    }
-    setScreenChangeHook(traceScreen);
-    setFrameHook(onFrame);
-    plat::setEndHandler(onEnd);
-    if (!plat::initPlatform() || !plat::openDisplay(1024, 768, false, "GUI preview: " + plat::stripDir(file))) {
-        std::fprintf(stderr, "gui-preview: no display\n");
-        return 1;
-    }
-    setLetterbox(1024, 768, 3);
-    if (!deltaTimer) deltaTimer = TDeltaTime::Create(60);
+    if (int code = startToolSession("GUI preview: " + plat::stripDir(file), "gui-preview"); code >= 0) return code;
     // An authoring tool: the reload key always works here.
     guiDebugKeys = 1;
-
-    static TMouse previewMouse;
-    mouse = &previewMouse;
-    for (const auto& [name, picture] : cursorSet())
-        if (plat::fileExists(picture)) mouse->loadCursor(name, picture, 1, 1, 1, 0);
-    mouse->setCursor("paw");
     mouse->_v = (shot.empty() || pointer) ? 1 : 0;
-    plat::showPointer(false);
 
     auto screen = std::make_unique<TGuiPreview>();
     screen->label = loadFontCached("gfx/fonts/Bookman.ttf", 16);

@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "app/script.h"
 #include "app/startup.h"
+#include "app/toolsession.h"
 #include "app/trace.h"
 #include "datafiles/fontcache.h"
 #include "gui/mouse.h"
@@ -128,10 +129,6 @@ public:
 
 TLevelViewer* viewer = nullptr;
 
-void traceScreen(const std::string& name) { traceEvent("screen", {{"name", name}}); }
-void onEnd() { traceEvent("shutdown", {{"exit", traceRaw(std::to_string(plat::exitCode()))}}); }
-void onFrame() { scriptOnFrame(); }
-
 int usage(const char* why) {
     std::fprintf(stderr, "--play-level: %s\nusage: --play-level FILE [--match-type swap|chain|group]\n", why);
     return 2;
@@ -160,35 +157,11 @@ int runPlayLevel(const std::vector<std::string>& args) {
         std::fprintf(stderr, "play-level: cannot read the level %s\n", file.c_str());
         return 1;
     }
-    if (!gameOptions.scriptPath.empty()) {
-        if (!loadScript(gameOptions.scriptPath)) return 3;
-        plat::setMessageBoxesShown(false);
-    }
-    if (!gameOptions.tracePath.empty() && !openTrace(gameOptions.tracePath)) {
-        std::fprintf(stderr, "cannot write the trace %s\n", gameOptions.tracePath.c_str());
-        return 1;
-    }
-    setScreenChangeHook(traceScreen);
-    setFrameHook(onFrame);
-    plat::setEndHandler(onEnd);
-    if (!plat::initPlatform() || !plat::openDisplay(1024, 768, false, "Level: " + plat::stripDir(file))) {
-        std::fprintf(stderr, "play-level: no display\n");
-        return 1;
-    }
-    setLetterbox(1024, 768, 3);
-    if (!deltaTimer) deltaTimer = TDeltaTime::Create(60);
+    if (int code = startToolSession("Level: " + plat::stripDir(file), "play-level"); code >= 0) return code;
     plat::openAudio();
     static TGlobalSnd sounds;
     globalSnd = &sounds;
     sounds.setup();
-
-    static TMouse viewerMouse;
-    mouse = &viewerMouse;
-    for (const auto& [name, picture] : cursorSet())
-        if (plat::fileExists(picture)) mouse->loadCursor(name, picture, 1, 1, 1, 0);
-    mouse->setCursor("paw");
-    mouse->_v = 1;
-    plat::showPointer(false);
 
     loadBackGroundList();
     initPowerUpMax();

@@ -166,9 +166,7 @@ PRGMAnimation TRGMAnimation::createFromList(const std::string& name, const std::
     for (const auto& e : entries) {
         std::string key = upper(e._typ);
         if (key == "POSITION") {
-            std::vector<float> n = guiNumbers(e._value);
-            x = n.size() > 0 ? n[0] : 0;
-            y = n.size() > 1 ? n[1] : 0;
+            guiPosition(e._value, x, y);
         } else if (key == "SCHEMAT") {
             scheme = e._value;
         } else if (key == "VISIBLE") {

@@ -79,6 +79,13 @@ std::vector<float> guiNumbers(const std::string& value) {
 
 bool guiBool(const std::string& value) { return upper(trim(value)) == "TRUE"; }
 
+void guiPosition(const std::string& value, float& x, float& y, float* width) {
+    std::vector<float> n = guiNumbers(value);
+    x = n.size() > 0 ? n[0] : 0;
+    y = n.size() > 1 ? n[1] : 0;
+    if (width && n.size() > 2) *width = n[2];
+}
+
 TOptRGB guiColour(const std::string& value, bool noneWord) {
     if (noneWord && upper(trim(value)) == "NONE") return std::nullopt;
     std::vector<float> n = guiNumbers(value);

@@ -97,5 +97,7 @@ void guiImageSize(const std::string& path, int& w, int& h);
 // Value helpers of the loader: numbers separated by blanks, booleans.
 std::vector<float> guiNumbers(const std::string& value);
 bool guiBool(const std::string& value);
+// A "x y [w]" position: missing numbers read as 0; the width is set only when given.
+void guiPosition(const std::string& value, float& x, float& y, float* width = nullptr);
 // "r g b", or none when r is -1 (or the value is "NONE" when `noneWord`).
 TOptRGB guiColour(const std::string& value, bool noneWord = false);

@@ -76,10 +76,7 @@ PText TText::createFromList(const std::string& name, const std::vector<TSimpleEn
         std::string key = upper(e._typ);
         const std::string& v = e._value;
         if (key == "POSITION") {
-            std::vector<float> n = guiNumbers(v);
-            x = n.size() > 0 ? n[0] : 0;
-            y = n.size() > 1 ? n[1] : 0;
-            if (n.size() > 2) width = n[2];
+            guiPosition(v, x, y, &width);
         } else if (key == "RGB") {
             colour = guiColour(v);
         } else if (key == "TXT") {

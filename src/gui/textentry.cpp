@@ -68,10 +68,7 @@ PTextEntry TTextEntry::createFromList(const std::string& name, const std::vector
         std::string key = upper(e._typ);
         const std::string& v = e._value;
         if (key == "POSITION") {
-            std::vector<float> n = guiNumbers(v);
-            x = n.size() > 0 ? n[0] : 0;
-            y = n.size() > 1 ? n[1] : 0;
-            if (n.size() > 2) width = n[2];
+            guiPosition(v, x, y, &width);
         } else if (key == "WIDTH") {
             // The limit is kept within reason: the tail of an overlong entry is
             // measured every frame.

@@ -11,6 +11,7 @@
 #include "app/ekran.h"
 #include "app/globals.h"
 #include "app/objects.h"
+#include "app/screenpreview.h"
 #include "app/script.h"
 #include "app/toolmodes.h"
 #include "app/toolsession.h"
@@ -98,6 +99,8 @@ void printGameHelp() {
         "  --script FILE        drive the game from a script of input steps\n"
         "  --trace FILE         write one JSON line per screen change and notable event\n"
         "  --check-data         check every data file and what it names; exit 1 on any problem\n"
+        "  --show-screen NAME   start normally, then open the modal screen NAME alone; the run\n"
+        "                       ends when it closes, with its answer in the trace\n"
         "  --verbose            debug log also to stderr\n"
         "  --help               this text\n");
     printToolModeHelp();
@@ -141,6 +144,9 @@ int parseGameOptions(int argc, char** argv) {
         } else if (a == "--trace") {
             if (!(v = need(i, "--trace"))) return 2;
             gameOptions.tracePath = absoluteFrom(gameOptions.startDir, v);
+        } else if (a == "--show-screen") {
+            if (!(v = need(i, "--show-screen"))) return 2;
+            gameOptions.showScreen = v;
         } else if (a == "--seed") {
             if (!(v = need(i, "--seed"))) return 2;
             char* end = nullptr;
@@ -320,7 +326,11 @@ int runGame() {
     runLoadingSequence();
     // 24-26
     mouse->_v = 1;
-    startGame();
+    if (!gameOptions.showScreen.empty()) {
+        if (!runScreenPreview(gameOptions.showScreen)) plat::setExitCode(2);
+    } else {
+        startGame();
+    }
     saveOnLoopEnd();
     plat::endProgram(plat::exitCode());
 }

@@ -21,6 +21,7 @@ struct TGameOptions {
     bool checkData = false;
     bool verbose = false;
     bool fullScreen = false;
+    std::string showScreen;  // open this modal screen alone instead of the main menu
     std::vector<std::string> extra;  // options other subsystems read (tools)
 };
 extern TGameOptions gameOptions;

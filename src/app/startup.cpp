@@ -173,23 +173,38 @@ int parseGameOptions(int argc, char** argv) {
 
 // ---- start-up helpers -----------------------------------------------------------
 
-void setupUserFolders() {
+std::string chooseUserFolder() {
     std::string base = gameOptions.userDir;
     if (base.empty()) {
-        if (const char* env = std::getenv("STARLIT_USER_DIR"); env && *env) base = env;
+        if (const char* env = std::getenv("STARLIT_USER_DIR"); env && *env) base = absoluteFrom(gameOptions.startDir, env);
     }
     if (base.empty()) {
-        std::string data;
-        if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && x[0] == '/') data = x;
-        else if (const char* h = std::getenv("HOME"); h && *h) data = std::string(h) + "/.local/share";
-        else data = "/tmp";
+        std::string data = plat::dataHomeFolder();
+        if (data.empty()) return "";
         base = data + "/" + gameId;
     }
-    userFolder = replaceAll(base, "\\", "/");
+    return replaceAll(base, "\\", "/");
+}
+
+bool setupUserFolders() {
+    userFolder = chooseUserFolder();
+    if (userFolder.empty()) {
+        std::fprintf(stderr, "There is no home folder to keep settings and profiles in: set HOME or use --user-dir.\n");
+        return false;
+    }
     plat::createFolders(userFolder);
     plat::createFolder(userFolder + "/Data");
     plat::createFolder(userFolder + "/Profiles");
+    // Saves killed half-way leave their temporary files: ours, in our folders only.
+    plat::removeStaleTempFiles(userFolder);
+    plat::removeStaleTempFiles(userFolder + "/Data");
+    plat::removeStaleTempFiles(userFolder + "/Profiles");
+    for (const auto& name : plat::listFolder(userFolder + "/Profiles")) {
+        std::string sub = userFolder + "/Profiles/" + name;
+        if (plat::fileType(sub) == plat::FILETYPE_DIR && !plat::isSymlink(sub)) plat::removeStaleTempFiles(sub);
+    }
     plat::setLogFile(userFolder + "/debug.log");
+    return true;
 }
 
 void Paths::getPaths() {
@@ -306,7 +321,10 @@ int runGame() {
     plat::showPointer(false);
     // 14: the end handler is registered above, before anything can end the run.
     // 15
-    setupUserFolders();
+    if (!setupUserFolders()) {
+        plat::messageBox("There is no home folder to keep settings and profiles in.");
+        plat::endProgram(1);
+    }
     Paths::getPaths();
     plat::debugLog("user folder " + userFolder + ", language " + language);
     // 16

@@ -36,7 +36,12 @@ int runGame();
 std::string commandPath(const std::string& p);
 
 // Start-up helpers.
-void setupUserFolders();
+// The per-user folder the options and the environment choose; "" when there is none.
+std::string chooseUserFolder();
+// Sets `userFolder`, creates it with its "Data" and "Profiles" folders, clears
+// what interrupted saves left there and opens the debug log in it. False (with
+// a message) when there is no folder to use.
+bool setupUserFolders();
 struct Paths {
     static void getPaths();
 };

@@ -277,7 +277,7 @@ PSound loadStream(const std::string& path, bool loop) {
     // Only the head is read now: the first page must hold a Vorbis
     // identification header. The whole file is read when the track first plays.
     std::string real = resolvePath(path);
-    FILE* f = std::fopen(real.c_str(), "rb");
+    FILE* f = openRegularFileStream(real);
     if (!f) return nullptr;
     char head[64];
     size_t n = std::fread(head, 1, sizeof head, f);

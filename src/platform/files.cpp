@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <strings.h>
 
 #include "platform/log.h"
@@ -23,6 +25,11 @@ TFileType fileType(const std::string& path) {
 }
 
 bool fileExists(const std::string& path) { return fileType(resolvePath(path)) == FILETYPE_FILE; }
+
+bool isSymlink(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 bool createFolder(const std::string& path) {
     if (::mkdir(path.c_str(), 0755) == 0) return true;
@@ -97,11 +104,33 @@ std::string resolvePath(const std::string& path) {
     return cur;
 }
 
+int openRegularFile(const std::string& path) {
+    std::string real = resolvePath(path);
+    if (real.empty()) return -1;
+    // Without O_NONBLOCK the open itself would wait for a pipe's writer.
+    int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+FILE* openRegularFileStream(const std::string& path) {
+    int fd = openRegularFile(path);
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 bool readFileBytes(const std::string& path, std::string& out) {
     out.clear();
-    std::string real = resolvePath(path);
-    if (fileType(real) != FILETYPE_FILE) return false;
-    int fd = ::open(real.c_str(), O_RDONLY);
+    int fd = openRegularFile(path);
     if (fd < 0) return false;
     struct stat st;
     if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
@@ -120,9 +149,46 @@ bool readFileBytes(const std::string& path, std::string& out) {
     return true;
 }
 
+namespace {
+const char kTempMark[] = ".tmp-";
+
+// The writer's process id of one of our temporary files, or 0 when the name
+// is not ours.
+long tempFileWriter(const std::string& name) {
+    size_t k = name.rfind(kTempMark);
+    if (k == std::string::npos || k == 0) return 0;
+    std::string digits = name.substr(k + sizeof kTempMark - 1);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stol(digits);
+}
+}  // namespace
+
+int removeStaleTempFiles(const std::string& folder) {
+    int removed = 0;
+    const time_t now = std::time(nullptr);
+    for (const auto& name : listFolder(folder)) {
+        long pid = tempFileWriter(name);
+        if (pid <= 0) continue;
+        std::string p = joinPath(folder, name);
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A live writer may still be saving; no save takes an hour, so an old
+        // file is stale whoever has that process id now.
+        bool writerAlive = pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+        if (writerAlive && now - st.st_mtime < 3600) continue;
+        if (::unlink(p.c_str()) == 0) {
+            ++removed;
+            debugLog("removed a half-written file: " + p);
+        }
+    }
+    return removed;
+}
+
 bool writeFileAtomic(const std::string& path, const std::string& data) {
-    std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string tmp = path + kTempMark + std::to_string(::getpid());
+    // Never through a link or onto a file left by a write of an earlier run with our process id.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         debugLog("write failed: " + path + " (" + std::strerror(errno) + ")");
         return false;

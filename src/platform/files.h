@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ enum TFileType { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
 
 TFileType fileType(const std::string& path);
 bool fileExists(const std::string& path);
+bool isSymlink(const std::string& path);
 bool createFolder(const std::string& path);
 // Creates every missing folder of the path.
 bool createFolders(const std::string& path);
@@ -19,11 +21,18 @@ bool createFolders(const std::string& path);
 // or `path` itself when nothing matches.
 std::string resolvePath(const std::string& path);
 
+// Opens a file for reading only when it is a regular file: a pipe or a device
+// in its place would block the game for ever. -1 (or null) otherwise.
+int openRegularFile(const std::string& path);
+FILE* openRegularFileStream(const std::string& path);
 bool readFileBytes(const std::string& path, std::string& out);
 // Writes through a temporary file in the same folder, flushed and renamed over
 // the old one: a failed write leaves the previous file whole. Failures are
 // written to the debug log and reported by the result.
 bool writeFileAtomic(const std::string& path, const std::string& data);
+// Removes what writes killed half-way left in `folder`: only our own
+// temporary files ("NAME.tmp-PID") whose writer is gone. Returns how many.
+int removeStaleTempFiles(const std::string& folder);
 bool deleteFile(const std::string& path);
 std::vector<std::string> listFolder(const std::string& path);
 

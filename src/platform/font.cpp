@@ -92,9 +92,8 @@ PFont loadFont(const std::string& path, int size, int outline) {
         return nullptr;
     }
     if (size <= 0 || size > 1000) return nullptr;
-    std::string real = resolvePath(path);
-    if (fileType(real) != FILETYPE_FILE) return nullptr;
-    TTF_Font* f = TTF_OpenFont(real.c_str(), size);
+    SDL_RWops* rw = openRegularRW(path);
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!f) return nullptr;
     if (outline > 0) TTF_SetFontOutline(f, outline);
     auto ref = std::make_shared<TFontRef>();

@@ -140,9 +140,8 @@ PImage imageFromSurface(SDL_Surface* surf, const std::string& path) {
 }
 
 SDL_Surface* loadSurface(const std::string& path) {
-    std::string real = resolvePath(path);
-    if (fileType(real) != FILETYPE_FILE) return nullptr;
-    SDL_Surface* s = IMG_Load(real.c_str());
+    SDL_RWops* rw = openRegularRW(path);
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) return nullptr;
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -264,7 +263,8 @@ void setWindowTitle(const std::string& title) {
 
 void setWindowIcon(const std::string& pngPath) {
     if (!st.win) return;
-    SDL_Surface* s = IMG_Load(resolvePath(pngPath).c_str());
+    SDL_RWops* rw = openRegularRW(pngPath);
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) return;
     SDL_SetWindowIcon(st.win, s);
     SDL_FreeSurface(s);
@@ -402,7 +402,8 @@ PImage loadAnimImage(const std::string& path, int cellW, int cellH, int first, i
 
 bool imageFileSize(const std::string& path, int& w, int& h) {
     w = h = 0;
-    SDL_Surface* s = IMG_Load(resolvePath(path).c_str());
+    SDL_RWops* rw = openRegularRW(path);
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) return false;
     w = s->w;
     h = s->h;
@@ -660,6 +661,52 @@ PImage grabPixels(int x, int y, int w, int h) {
     return img;
 }
 
+namespace {
+// An SDL writer into a string, so that a picture is encoded whole before
+// anything reaches the disk.
+struct TMemWriter {
+    std::string* buf;
+    size_t pos = 0;
+};
+TMemWriter& memWriter(SDL_RWops* rw) { return *static_cast<TMemWriter*>(rw->hidden.unknown.data1); }
+Sint64 memSize(SDL_RWops* rw) { return static_cast<Sint64>(memWriter(rw).buf->size()); }
+Sint64 memSeek(SDL_RWops* rw, Sint64 off, int whence) {
+    TMemWriter& m = memWriter(rw);
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.pos)
+                                          : static_cast<Sint64>(m.buf->size());
+    if (base + off < 0) return SDL_SetError("seek before the start");
+    m.pos = static_cast<size_t>(base + off);
+    return base + off;
+}
+size_t memWrite(SDL_RWops* rw, const void* data, size_t size, size_t n) {
+    TMemWriter& m = memWriter(rw);
+    size_t len = size * n;
+    if (m.buf->size() < m.pos + len) m.buf->resize(m.pos + len);
+    std::memcpy(m.buf->data() + m.pos, data, len);
+    m.pos += len;
+    return n;
+}
+size_t memRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int memClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool encodePng(SDL_Surface* s, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->size = memSize;
+    rw->seek = memSeek;
+    rw->read = memRead;
+    rw->write = memWrite;
+    rw->close = memClose;
+    TMemWriter writer{&out};
+    rw->hidden.unknown.data1 = &writer;
+    return IMG_SavePNG_RW(s, rw, 1) == 0 && !out.empty();
+}
+}  // namespace
+
 bool saveScreenshot(const std::string& path, float x, float y, float w, float h, int outW, int outH) {
     if (!st.ren) return false;
     SDL_Rect r;
@@ -682,7 +729,10 @@ bool saveScreenshot(const std::string& path, float x, float y, float w, float h,
             out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
             ok = out && SDL_SoftStretchLinear(s, nullptr, out, nullptr) == 0;
         }
-        if (ok) ok = IMG_SavePNG(out, path.c_str()) == 0;
+        // Encoded first, then written atomically: a full disk or a failed
+        // write leaves no cut picture and is reported.
+        std::string png;
+        if (ok) ok = encodePng(out, png) && writeFileAtomic(path, png);
         if (out && out != s) SDL_FreeSurface(out);
     }
     SDL_FreeSurface(s);

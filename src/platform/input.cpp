@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <unordered_map>
@@ -65,6 +67,18 @@ void pushUtf8(const char* s) {
 }
 
 Uint32 windowId() { return sdlWindow() ? SDL_GetWindowID(sdlWindow()) : 0; }
+
+// Pointer coordinates stay far inside what an int holds, whatever a script or
+// the window reports: the game turns them into ints.
+const float kCoordLimit = 1e6f;
+float bounded(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -kCoordLimit, kCoordLimit); }
+Sint32 windowCoord(float w) { return static_cast<Sint32>(std::lround(bounded(w))); }
+
+void pointerAt(float wx, float wy) {
+    windowToVirtual(wx, wy, mx, my);
+    mx = bounded(mx);
+    my = bounded(my);
+}
 }  // namespace
 
 void handleInputEvent(const SDL_Event& e) {
@@ -80,10 +94,10 @@ void handleInputEvent(const SDL_Event& e) {
     }
     case SDL_KEYUP: down.erase(e.key.keysym.sym); break;
     case SDL_TEXTINPUT: pushUtf8(e.text.text); break;
-    case SDL_MOUSEMOTION: windowToVirtual(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), mx, my); break;
+    case SDL_MOUSEMOTION: pointerAt(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN: {
         int b = buttonIndex(e.button.button);
-        windowToVirtual(static_cast<float>(e.button.x), static_cast<float>(e.button.y), mx, my);
+        pointerAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         if (b) {
             mHits[b] += 1;
             mDown[b] = true;
@@ -92,7 +106,7 @@ void handleInputEvent(const SDL_Event& e) {
     }
     case SDL_MOUSEBUTTONUP: {
         int b = buttonIndex(e.button.button);
-        windowToVirtual(static_cast<float>(e.button.x), static_cast<float>(e.button.y), mx, my);
+        pointerAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         if (b) mDown[b] = false;
         break;
     }
@@ -170,12 +184,12 @@ void showPointer(bool on) {
 }
 
 void movePointer(float vx, float vy) {
-    mx = vx;
-    my = vy;
+    mx = bounded(vx);
+    my = bounded(vy);
     if (sdlWindow()) {
         float wx, wy;
-        virtualToWindow(vx, vy, wx, wy);
-        SDL_WarpMouseInWindow(sdlWindow(), static_cast<int>(wx), static_cast<int>(wy));
+        virtualToWindow(mx, my, wx, wy);
+        SDL_WarpMouseInWindow(sdlWindow(), windowCoord(wx), windowCoord(wy));
     }
 }
 
@@ -186,8 +200,8 @@ void injectMouseMove(float vx, float vy) {
     std::memset(&e, 0, sizeof e);
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = windowId();
-    e.motion.x = static_cast<Sint32>(wx + 0.5f);
-    e.motion.y = static_cast<Sint32>(wy + 0.5f);
+    e.motion.x = windowCoord(wx);
+    e.motion.y = windowCoord(wy);
     SDL_PushEvent(&e);
 }
 
@@ -201,8 +215,8 @@ void injectMouseButton(int button, bool isDown, float vx, float vy) {
     e.button.button = sdlButton(button);
     e.button.state = isDown ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
-    e.button.x = static_cast<Sint32>(wx + 0.5f);
-    e.button.y = static_cast<Sint32>(wy + 0.5f);
+    e.button.x = windowCoord(wx);
+    e.button.y = windowCoord(wy);
     SDL_PushEvent(&e);
 }
 

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
+#include "platform/files.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
 
@@ -19,6 +22,15 @@ struct TFontRef {
     int id = 0;  // text cache key, never reused
     ~TFontRef();
 };
+
+// A reader of a regular file only (see openRegularFile); null for anything else.
+inline SDL_RWops* openRegularRW(const std::string& path) {
+    FILE* f = openRegularFileStream(path);
+    if (!f) return nullptr;
+    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
+    if (!rw) std::fclose(f);
+    return rw;
+}
 
 SDL_Renderer* sdlRenderer();
 SDL_Window* sdlWindow();

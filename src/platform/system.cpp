@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -86,6 +87,21 @@ void messageBox(const std::string& text) {
 }
 
 void setMessageBoxesShown(bool on) { boxesShown = on; }
+
+std::string dataHomeFrom(const char* xdg, const char* home, const char* accountHome) {
+    auto absolute = [](const char* p) { return p && p[0] == '/'; };
+    if (absolute(xdg)) return xdg;
+    if (absolute(home)) return std::string(home) + "/.local/share";
+    if (absolute(accountHome)) return std::string(accountHome) + "/.local/share";
+    return "";
+}
+
+std::string dataHomeFolder() {
+    std::string d = dataHomeFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), nullptr);
+    if (!d.empty()) return d;
+    const passwd* pw = ::getpwuid(::getuid());
+    return dataHomeFrom(nullptr, nullptr, pw ? pw->pw_dir : nullptr);
+}
 
 void setEndHandler(TEndHandler h) { endHandler = h; }
 void setExitCode(int c) { code = c; }

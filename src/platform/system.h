@@ -26,6 +26,12 @@ void messageBox(const std::string& text);
 // Scripted runs never stop for a dialog either: messages only go to the log.
 void setMessageBoxesShown(bool on);
 
+// Where per-user data lives: $XDG_DATA_HOME, else ~/.local/share with the
+// home from $HOME or, without it, from the account itself. "" when there is
+// no absolute home at all (never a shared folder anyone could create first).
+std::string dataHomeFolder();
+std::string dataHomeFrom(const char* xdgDataHome, const char* home, const char* accountHome);
+
 using TEndHandler = void (*)();
 void setEndHandler(TEndHandler handler);
 // Runs the end handler (once), closes the platform and ends the process.

@@ -23,7 +23,7 @@ TM3Board& board() {
     static TM3Board* b = [] {
         // Log lines are kept in memory until a log file is chosen; a fuzzer
         // run must not pile them up.
-        plat::setLogFile("/dev/null");
+        plat::setLogFile("");
         auto* bd = new TM3Board();
         bd->loadImages = false;
         bd->settings->sizeX = bd->settings->sizeY = 48;

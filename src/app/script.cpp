@@ -1,6 +1,9 @@
 #include "app/script.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "app/display.h"
@@ -39,24 +42,11 @@ long frameLimit = 300000;
 std::string baseDir;
 std::string scriptFile;
 
-bool toInt(const std::string& s, int& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-bool toFloat(const std::string& s, float& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return *end == 0;
-}
-
 TStepResult needXY(const TScriptStep& s, float& x, float& y) {
-    if (!toFloat(s.args[0], x) || !toFloat(s.args[1], y)) return TStepResult::fail("bad coordinates");
+    const int lim = static_cast<int>(kMaxCoordinate);
+    x = y = 0;
+    if (!scriptFloat(s.args[0], -kMaxCoordinate, kMaxCoordinate, x)) return badNumber("x", s.args[0], -lim, lim, false);
+    if (!scriptFloat(s.args[1], -kMaxCoordinate, kMaxCoordinate, y)) return badNumber("y", s.args[1], -lim, lim, false);
     return TStepResult::next();
 }
 
@@ -71,12 +61,13 @@ void registerCoreSteps() {
     done = true;
     registerScriptStep("wait", 1, 1, [](const TScriptStep& s, int) {
         int n;
-        if (!toInt(s.args[0], n) || n < 0) return TStepResult::fail("bad frame count");
+        if (!scriptInt(s.args[0], 0, kMaxWaitFrames, n)) return badNumber("frame count", s.args[0], 0, kMaxWaitFrames);
         return TStepResult::wait(n);
     });
     registerScriptStep("wait-screen", 1, 2, [](const TScriptStep& s, int c) {
-        int limit = 1200;
-        if (s.args.size() > 1 && !toInt(s.args[1], limit)) return TStepResult::fail("bad frame count");
+        int limit = kDefaultWaitScreenFrames;
+        if (s.args.size() > 1 && !scriptInt(s.args[1], 1, kMaxWaitFrames, limit))
+            return badNumber("frame count", s.args[1], 1, kMaxWaitFrames);
         if (equalsNoCase(currentScreenName(), s.args[0])) return TStepResult::next();
         if (c >= limit)
             return TStepResult::fail("screen is \"" + currentScreenName() + "\" after " + std::to_string(limit) +
@@ -146,7 +137,10 @@ void registerCoreSteps() {
     });
     registerScriptStep("resize-window", 2, 2, [](const TScriptStep& s, int) {
         int w, h;
-        if (!toInt(s.args[0], w) || !toInt(s.args[1], h) || w < 64 || h < 64) return TStepResult::fail("bad size");
+        if (!scriptInt(s.args[0], kMinWindowSize, kMaxWindowSize, w))
+            return badNumber("width", s.args[0], kMinWindowSize, kMaxWindowSize);
+        if (!scriptInt(s.args[1], kMinWindowSize, kMaxWindowSize, h))
+            return badNumber("height", s.args[1], kMinWindowSize, kMaxWindowSize);
         plat::setWindowSize(w, h);
         return TStepResult::wait(2);
     });
@@ -171,6 +165,30 @@ void registerCoreSteps() {
 
 void registerScriptStep(const std::string& name, int minArgs, int maxArgs, TStepHandler handler) {
     stepDefs()[lower(name)] = TStepDef{minArgs, maxArgs, std::move(handler)};
+}
+
+bool scriptInt(const std::string& word, int lo, int hi, int& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(word.c_str(), &end, 10);
+    if (*end || errno == ERANGE || v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool scriptFloat(const std::string& word, float lo, float hi, float& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(word.c_str(), &end);
+    if (*end || !std::isfinite(v) || v < lo || v > hi) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+TStepResult badNumber(const std::string& what, const std::string& word, int lo, int hi, bool whole) {
+    return TStepResult::fail("bad " + what + " \"" + word + "\" (" + (whole ? "a whole number" : "a number") +
+                             " from " + std::to_string(lo) + " to " + std::to_string(hi) + ")");
 }
 
 void setScriptBaseDir(const std::string& dir) { baseDir = dir; }

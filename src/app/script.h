@@ -43,3 +43,17 @@ void setScriptBaseDir(const std::string& dir);
 std::string scriptPath(const std::string& p);
 // Most frames a script may run before it fails (a safety net for hung runs).
 void setScriptFrameLimit(long frames);
+
+// Limits of the harness: a step that asks for more fails with its line.
+const int kMaxWaitFrames = 36000;      // wait, wait-screen: ten minutes of play
+const int kMaxAutoplayMoves = 5000;
+const float kMaxCoordinate = 10000;    // pointer steps, logical units either way
+const int kMinWindowSize = 64, kMaxWindowSize = 8192;
+const int kDefaultWaitScreenFrames = 1200;
+
+// Number arguments: the whole word must be a number within [lo, hi] (floats
+// also finite); nothing wraps round or is cut short.
+bool scriptInt(const std::string& word, int lo, int hi, int& out);
+bool scriptFloat(const std::string& word, float lo, float hi, float& out);
+// The failure of a step whose number is bad: what it is, the word, the range.
+TStepResult badNumber(const std::string& what, const std::string& word, int lo, int hi, bool whole = true);

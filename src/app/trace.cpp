@@ -7,7 +7,6 @@
 
 namespace {
 FILE* traceFile = nullptr;
-const char kRawMark = '\x01';
 }  // namespace
 
 bool openTrace(const std::string& path) {
@@ -17,20 +16,24 @@ bool openTrace(const std::string& path) {
 
 bool traceOpen() { return traceFile != nullptr; }
 
-std::string traceRaw(const std::string& json) { return std::string(1, kRawMark) + json; }
+TTraceValue traceRaw(const std::string& json) {
+    TTraceValue v(json);
+    v.raw = true;
+    return v;
+}
 
-void traceEvent(const std::string& event, const std::vector<std::pair<std::string, std::string>>& fields) {
+void traceEvent(const std::string& event, const std::vector<std::pair<std::string, TTraceValue>>& fields) {
     if (!traceFile) return;
     std::string line = "{\"frame\":" + std::to_string(plat::framesPresented()) + ",\"event\":\"" + jsonEscape(event) + "\"";
     for (const auto& [k, v] : fields) {
         line += ",\"";
         line += jsonEscape(k);
         line += "\":";
-        if (!v.empty() && v[0] == kRawMark) {
-            line += v.substr(1);
+        if (v.raw) {
+            line += v.text;
         } else {
             line += '"';
-            line += jsonEscape(v);
+            line += jsonEscape(v.text);
             line += '"';
         }
     }

@@ -24,19 +24,12 @@ struct TPointerStep {
     int button;  // 1 press, -1 release, 0 only move
 };
 
+const int kMaxCell = 999;  // far past any board; the board itself says what is outside
+
 void inject(const TPointerStep& s) {
     const float vx = s.x + letterbox.originX, vy = s.y + letterbox.originY;
     plat::injectMouseMove(vx, vy);
     if (s.button) plat::injectMouseButton(1, s.button > 0, vx, vy);
-}
-
-bool toInt(const std::string& s, int& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
-    out = static_cast<int>(v);
-    return true;
 }
 
 // The cells of a step's arguments (row, column pairs), checked against the board.
@@ -51,7 +44,7 @@ bool readCells(const TScriptStep& s, std::vector<std::pair<int, int>>& cells, st
     }
     for (size_t i = 0; i + 1 < s.args.size(); i += 2) {
         int r, c;
-        if (!toInt(s.args[i], r) || !toInt(s.args[i + 1], c)) {
+        if (!scriptInt(s.args[i], 0, kMaxCell, r) || !scriptInt(s.args[i + 1], 0, kMaxCell, c)) {
             why = "bad cell \"" + s.args[i] + " " + s.args[i + 1] + "\"";
             return false;
         }
@@ -163,7 +156,8 @@ void registerBoardScriptSteps() {
         static TM3Bot bot;
         if (!board) return TStepResult::fail("no board is shown");
         if (calls == 0) {
-            if (!toInt(s.args[0], want) || want < 0) return TStepResult::fail("bad move count");
+            if (!scriptInt(s.args[0], 0, kMaxAutoplayMoves, want))
+                return badNumber("move count", s.args[0], 0, kMaxAutoplayMoves);
             made = waited = 0;
             moving = false;
         }

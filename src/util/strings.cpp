@@ -88,21 +88,24 @@ long long toInt(const std::string& s) {
 }
 
 std::string jsonEscape(const std::string& s) {
+    // Text from data files may be any bytes: what is not UTF-8 becomes U+FFFD,
+    // so every line stays valid JSON.
     std::string out;
-    for (unsigned char c : s) {
-        switch (c) {
+    out.reserve(s.size());
+    for (unsigned cp : utf8Decode(s)) {
+        switch (cp) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (c < 32) {
+            if (cp < 32 || cp == 0x7f) {
                 char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                std::snprintf(buf, sizeof buf, "\\u%04x", cp);
                 out += buf;
             } else {
-                out += static_cast<char>(c);
+                utf8Append(out, cp);
             }
         }
     }

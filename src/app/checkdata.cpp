@@ -24,6 +24,54 @@ void captureLog(const std::string& line, void*) {
     if (capturedErrors && startsWith(line, "Napotkano problem : ")) capturedErrors->push_back(line.substr(20));
 }
 
+// A picture read to its end marker: decoders fill a cut JPEG with grey and
+// say nothing, so the check walks the file's own structure.
+bool pngWhole(const std::string& b) {
+    static const char kSig[] = "\x89PNG\r\n\x1a\n";
+    if (b.compare(0, 8, kSig, 8) != 0) return false;
+    size_t pos = 8;
+    while (b.size() - pos >= 12) {
+        const auto* p = reinterpret_cast<const unsigned char*>(b.data() + pos);
+        size_t len = (size_t(p[0]) << 24) | (size_t(p[1]) << 16) | (size_t(p[2]) << 8) | p[3];
+        if (len > b.size() - pos - 12) return false;
+        if (b.compare(pos + 4, 4, "IEND") == 0) return true;
+        pos += 12 + len;
+    }
+    return false;
+}
+
+bool jpegWhole(const std::string& b) {
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+    const size_t n = b.size();
+    if (n < 4 || p[0] != 0xff || p[1] != 0xd8) return false;
+    size_t pos = 2;
+    for (;;) {
+        if (pos >= n || p[pos] != 0xff) return false;
+        while (pos < n && p[pos] == 0xff) ++pos;  // fill bytes
+        if (pos >= n) return false;
+        const unsigned char m = p[pos++];
+        if (m == 0xd9) return true;                            // end of image
+        if ((m >= 0xd0 && m <= 0xd7) || m == 0x01) continue;  // markers without a length
+        if (n - pos < 2) return false;
+        const size_t len = (size_t(p[pos]) << 8) | p[pos + 1];
+        if (len < 2 || len > n - pos) return false;
+        pos += len;
+        if (m != 0xda) continue;
+        // Scan data runs to the next marker that is neither a stuffed byte nor a restart.
+        while (pos + 1 < n && !(p[pos] == 0xff && p[pos + 1] != 0 && !(p[pos + 1] >= 0xd0 && p[pos + 1] <= 0xd7)))
+            ++pos;
+        if (pos + 1 >= n) return false;
+    }
+}
+
+bool pictureWhole(const std::string& path) {
+    std::string b;
+    if (!plat::readFileBytes(path, b)) return false;
+    if (b.compare(0, 4, "\x89PNG") == 0) return pngWhole(b);
+    if (b.compare(0, 2, "\xff\xd8") == 0) return jpegWhole(b);
+    return true;  // other formats: the decoder's word
+}
+
 // Checks of the core: language, window and pause texts, fonts, cursors.
 void checkCore(TDataCheck& c) {
     std::string lang;
@@ -31,7 +79,8 @@ void checkCore(TDataCheck& c) {
         std::string bytes;
         plat::readFileBytes("data/lang.txt", bytes);
         lang = trim(bytes);
-        if (lang.empty()) c.problem("data/lang.txt", "empty language code", "start-up");
+        if (!validLanguageCode(lang))
+            c.problem("data/lang.txt", "not a language code (1 to 15 letters, digits, - and _)", "start-up");
     }
     c.text("txt/names.txt", "window title");
     c.text("txt/pause.txt", "pause screen");
@@ -99,6 +148,10 @@ bool TDataCheck::image(const std::string& path, const std::string& usedBy) {
     int w = 0, h = 0;
     if (!plat::imageFileSize(path, w, h) || w <= 0 || h <= 0) {
         problem(path, "not a readable image", usedBy);
+        return false;
+    }
+    if (!pictureWhole(path)) {
+        problem(path, "image cut short or damaged", usedBy);
         return false;
     }
     return true;
@@ -178,7 +231,7 @@ int runCheckData() {
     plat::openAudio();
     plat::setLogHook(captureLog, nullptr);
     std::string bytes;
-    if (plat::readFileBytes("data/lang.txt", bytes)) language = trim(bytes);
+    if (plat::readFileBytes("data/lang.txt", bytes) && validLanguageCode(trim(bytes))) language = trim(bytes);
     TDataCheck c;
     for (auto check : kChecks) check(c);
     plat::setLogHook(nullptr, nullptr);

@@ -265,6 +265,14 @@ bool enterGameFolder() {
     return true;
 }
 
+// A font the game cannot do without: a missing or damaged one ends the run
+// like a missing text file, with a message naming the file.
+plat::PFont requireFont(const std::string& path, int size) {
+    plat::PFont f = loadFontCached(path, size);
+    if (!f) reportDataError("Couldn't load font: " + fontCacheUrl(path));
+    return f;
+}
+
 void loadCursors() {
     for (const auto& [name, file] : cursorSet()) mouse->loadCursor(name, dataRoot + file, 1, 1, 1, 0);
     mouse->setCursor("paw");
@@ -308,9 +316,16 @@ int runGame() {
         if (!plat::readFileBytes(dataRoot + "data/lang.txt", bytes)) {
             reportDataError("Couldn't read " + dataRoot + "data/lang.txt");
         } else {
-            std::string code;
-            for (unsigned char c : bytes) code += static_cast<char>(c);  // one character per byte
-            language = trim(code);
+            std::string code = trim(bytes);  // one character per byte
+            // The code names a folder: nothing but a short code may become a path.
+            if (validLanguageCode(code)) {
+                language = code;
+            } else {
+                std::string shown;
+                for (unsigned char c : code.substr(0, 40)) utf8Append(shown, c);
+                reportDataError(dataRoot + "data/lang.txt does not hold a language code (letters, digits, - and _): \"" +
+                                shown + "\"");
+            }
         }
     }
     // 12: developer keys, and the GUI reload key only with them.
@@ -334,7 +349,9 @@ int runGame() {
     // 17
     loadCursors();
     // 18-19
-    pauseFont = loadFontCached(dataRoot + "gfx/fonts/Magic.ttf", 72);
+    pauseFont = requireFont(dataRoot + "gfx/fonts/Magic.ttf", 72);
+    // The body font too: without it every screen would be blank of text.
+    requireFont(dataRoot + "gfx/fonts/Bookman.ttf", 28);
     pauseText = textLine(loadLangText(dataRoot + "txt/pause.txt"), 1);
     // 20
     plat::setWindowIcon(dataRoot + "gfx/icon.png");

@@ -7,9 +7,12 @@
 
 std::vector<std::shared_ptr<TMyFont>> fontCache;
 
+std::string fontCacheUrl(const std::string& path) {
+    return language == "jp" ? plat::extractDir(path) + "/bookman_jp.ttf" : path;
+}
+
 plat::PFont loadFontCached(const std::string& path, int size) {
-    std::string url = path;
-    if (language == "jp") url = plat::extractDir(path) + "/bookman_jp.ttf";
+    const std::string url = fontCacheUrl(path);
     for (const auto& f : fontCache)
         if (f->size == size && equalsNoCase(f->url, url)) return f->font;
     auto entry = std::make_shared<TMyFont>();

@@ -19,3 +19,5 @@ extern std::vector<std::shared_ptr<TMyFont>> fontCache;
 // and that result is kept. With the language "jp" every font is the folder's
 // "bookman_jp.ttf".
 plat::PFont loadFontCached(const std::string& path, int size);
+// The file the cache reads for `path` (after the language's replacement).
+std::string fontCacheUrl(const std::string& path);

@@ -39,6 +39,14 @@ bool readTextFile(const std::string& path, std::string& out) {
     return true;
 }
 
+bool validLanguageCode(const std::string& code) {
+    if (code.empty() || code.size() > 15) return false;
+    for (unsigned char c : code)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
 std::string langPath(const std::string& path) {
     return plat::joinPath(plat::joinPath(plat::extractDir(path), language), plat::stripDir(path));
 }

@@ -19,6 +19,9 @@ bool readTextFile(const std::string& path, std::string& out);
 // The language version of a text file: "txt/x.txt" is read from "txt/<language>/x.txt".
 // A missing file is a data error of the run: it goes to the data-error handler.
 PTxtFile loadLangText(const std::string& path);
+// A language code names a folder of texts, so only a short code is taken:
+// 1 to 15 letters, digits, '-' or '_' (never a path).
+bool validLanguageCode(const std::string& code);
 // The language path of a file (folder, language, file name).
 std::string langPath(const std::string& path);
 // Line n counted from 1, or "(BEYOND TEXT ARRAY LENGTH!)".

@@ -292,12 +292,68 @@ PSound loadStream(const std::string& path, bool loop) {
     return s;
 }
 
+// The Ogg pages of a file, walked to the end: each whole and with its
+// checksum right, and the last one closing the stream. A file cut short fails
+// here even where a decoder would quietly stop early.
+namespace {
+bool oggPagesWhole(const std::string& b, std::string& why) {
+    static const std::vector<uint32_t> table = [] {
+        std::vector<uint32_t> t(256);
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t r = i << 24;
+            for (int k = 0; k < 8; ++k) r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+    size_t pos = 0, pages = 0;
+    bool ended = false;
+    while (pos < b.size()) {
+        if (b.size() - pos < 27 || b.compare(pos, 4, "OggS") != 0) {
+            why = "cut short or damaged at byte " + std::to_string(pos);
+            return false;
+        }
+        size_t segs = p[pos + 26], body = 0;
+        if (b.size() - pos < 27 + segs) {
+            why = "cut short at byte " + std::to_string(pos);
+            return false;
+        }
+        for (size_t i = 0; i < segs; ++i) body += p[pos + 27 + i];
+        size_t len = 27 + segs + body;
+        if (b.size() - pos < len) {
+            why = "cut short at byte " + std::to_string(pos);
+            return false;
+        }
+        uint32_t crc = 0;
+        for (size_t i = 0; i < len; ++i) {
+            unsigned char c = (i >= 22 && i < 26) ? 0 : p[pos + i];  // the checksum's own bytes count as 0
+            crc = (crc << 8) ^ table[((crc >> 24) ^ c) & 0xff];
+        }
+        uint32_t stored = p[pos + 22] | (p[pos + 23] << 8) | (p[pos + 24] << 16) | (uint32_t(p[pos + 25]) << 24);
+        if (crc != stored) {
+            why = "damaged page at byte " + std::to_string(pos);
+            return false;
+        }
+        ended = (p[pos + 5] & 0x04) != 0;
+        pos += len;
+        ++pages;
+    }
+    if (!pages || !ended) {
+        why = "cut short (the stream never ends)";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool checkSoundFile(const std::string& path, std::string& why) {
     auto bytes = std::make_shared<std::string>();
     if (!readFileBytes(path, *bytes)) {
         why = "missing";
         return false;
     }
+    if (bytes->compare(0, 4, "OggS") == 0 && !oggPagesWhole(*bytes, why)) return false;
     TMemFile f{bytes, 0};
     OggVorbis_File vf;
     if (ov_open_callbacks(&f, &vf, nullptr, 0, memCallbacks) != 0) {
@@ -305,7 +361,17 @@ bool checkSoundFile(const std::string& path, std::string& why) {
         return false;
     }
     double secs = ov_time_total(&vf, -1);
+    // Decoded to the end: a damaged packet shows only there.
+    char pcm[16384];
+    int section = 0;
+    long got = 0;
+    while ((got = ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section)) > 0) {
+    }
     ov_clear(&vf);
+    if (got < 0) {
+        why = "damaged sound data";
+        return false;
+    }
     if (!(secs > 0)) {
         why = "empty sound";
         return false;

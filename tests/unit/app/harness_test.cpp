@@ -5,6 +5,7 @@
 
 #include "app/script.h"
 #include "app/trace.h"
+#include "datafiles/txtfile.h"
 #include "platform/system.h"
 #include "testsupport.h"
 #include "util/strings.h"
@@ -89,6 +90,12 @@ TEST(Trace, EveryStringIsEscapedAndValidUtf8) {
     ASSERT_TRUE(openTrace(d.file("t.jsonl")));
     traceEvent("data-error", {{"message", "\x01[1]"}, {"n", traceRaw("7")}});
     EXPECT_EQ(readFile(d.file("t.jsonl")), "{\"frame\":0,\"event\":\"data-error\",\"message\":\"\\u0001[1]\",\"n\":7}\n");
+}
+
+TEST(Language, OnlyAShortCodeIsTaken) {
+    for (const char* ok : {"en", "jp", "pt-BR", "zh_Hant", "x1"}) EXPECT_TRUE(validLanguageCode(ok)) << ok;
+    for (const char* bad : {"", "../../../../etc", "en/x", "e n", "..", "fr.", "abcdefghijklmnop", "\xe9n", "en\n"})
+        EXPECT_FALSE(validLanguageCode(bad)) << bad;
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ int parseGameOptions(int argc, char** argv) {
         }
         return argv[++i];
     };
+    std::string toolMode;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         const char* v = nullptr;
@@ -158,10 +159,21 @@ int parseGameOptions(int argc, char** argv) {
             gameOptions.seedSet = true;
             gameOptions.seed = static_cast<uint32_t>(s);
         } else if (isToolModeOption(a)) {
-            // A tool mode takes the rest of the command line as its own.
-            for (int j = i; j < argc; ++j) gameOptions.extra.push_back(argv[j]);
-            break;
-        } else if (!a.empty() && a[0] == '-') {
+            if (!toolMode.empty()) {
+                std::fprintf(stderr, "%s and %s cannot run together (see --help)\n", toolMode.c_str(), a.c_str());
+                return 2;
+            }
+            toolMode = a;
+            gameOptions.extra.push_back(a);
+        } else if (int n = toolOptionValues(a); n >= 0) {
+            // A tool mode's own option, with its values, wherever it stands.
+            if (i + n >= argc) {
+                std::fprintf(stderr, "%s needs %d value%s (see --help)\n", a.c_str(), n, n == 1 ? "" : "s");
+                return 2;
+            }
+            for (int j = 0; j <= n; ++j) gameOptions.extra.push_back(argv[i + j]);
+            i += n;
+        } else if (a.size() > 1 && a[0] == '-') {
             std::fprintf(stderr, "unknown option %s (see --help)\n", a.c_str());
             return 2;
         } else {
@@ -285,6 +297,9 @@ int runGame() {
     plat::setVirtualTime(gameOptions.virtualTime);
     if (!enterGameFolder()) return 1;
     setScriptBaseDir(gameOptions.startDir);
+    const bool toolRun = gameOptions.checkData || !gameOptions.extra.empty();
+    // The tools keep their debug log in the user folder too.
+    if (toolRun && !setupUserFolders()) return 1;
     if (gameOptions.checkData) return runCheckData();
     if (int code = runToolMode(); code >= 0) return code;
 

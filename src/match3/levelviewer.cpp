@@ -18,6 +18,7 @@
 #include "match3/level.h"
 #include "match3/m3game.h"
 #include "match3/m3script.h"
+#include "match3/renderlevel.h"
 #include "match3/tile.h"
 #include "options/globalsnd.h"
 #include "platform/audio.h"
@@ -157,6 +158,7 @@ int runPlayLevel(const std::vector<std::string>& args) {
         std::fprintf(stderr, "play-level: cannot read the level %s\n", file.c_str());
         return 1;
     }
+    if (!boardDataPresent("play-level")) return 1;
     if (int code = startToolSession("Level: " + plat::stripDir(file), "play-level"); code >= 0) return code;
     plat::openAudio();
     static TGlobalSnd sounds;

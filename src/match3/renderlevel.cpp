@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/display.h"
+#include "app/globals.h"
 #include "app/startup.h"
 #include "match3/background.h"
 #include "match3/level.h"
@@ -20,6 +21,18 @@ int usage(const char* why) {
     return 2;
 }
 }  // namespace
+
+bool boardDataPresent(const char* tool) {
+    static const char* const kBoardData[] = {"data/settings.dat", "data/tiles.dat", "data/chips.dat",
+                                             "data/bonusy.dat", "data/frames.dat"};
+    std::string missing;
+    for (const char* f : kBoardData)
+        if (!plat::fileExists(dataRoot + f)) missing += (missing.empty() ? "" : ", ") + dataRoot + f;
+    if (missing.empty()) return true;
+    std::fprintf(stderr, "%s: the board data is missing: %s (is %s the game folder? see --game-dir)\n", tool,
+                 missing.c_str(), plat::currentDir().c_str());
+    return false;
+}
 
 int runRenderLevel(const std::vector<std::string>& args) {
     std::string file, out, type = "SWAP";
@@ -42,6 +55,7 @@ int runRenderLevel(const std::vector<std::string>& args) {
         std::fprintf(stderr, "cannot read the level %s\n", file.c_str());
         return 1;
     }
+    if (!boardDataPresent("render-level")) return 1;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!plat::initPlatform() || !plat::openDisplay(1024, 768, false, "render-level")) {

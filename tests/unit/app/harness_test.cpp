@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/script.h"
+#include "app/startup.h"
+#include "app/toolmodes.h"
 #include "app/trace.h"
 #include "datafiles/txtfile.h"
 #include "platform/system.h"
@@ -96,6 +98,46 @@ TEST(Language, OnlyAShortCodeIsTaken) {
     for (const char* ok : {"en", "jp", "pt-BR", "zh_Hant", "x1"}) EXPECT_TRUE(validLanguageCode(ok)) << ok;
     for (const char* bad : {"", "../../../../etc", "en/x", "e n", "..", "fr.", "abcdefghijklmnop", "\xe9n", "en\n"})
         EXPECT_FALSE(validLanguageCode(bad)) << bad;
+}
+
+// A command line as the game gets it.
+int parse(std::vector<std::string> words) {
+    words.insert(words.begin(), "starlit");
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    return parseGameOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, GameOptionsStandAnywhereAroundAToolMode) {
+    ASSERT_EQ(parse({"--play-level", "l.lvl", "--user-dir", "/u", "--seed", "5", "--match-type", "chain",
+                     "--script", "/s", "--verbose"}),
+              -1);
+    EXPECT_EQ(gameOptions.userDir, "/u");
+    EXPECT_EQ(gameOptions.seed, 5u);
+    EXPECT_EQ(gameOptions.scriptPath, "/s");
+    EXPECT_TRUE(gameOptions.verbose);
+    EXPECT_EQ(gameOptions.extra, (std::vector<std::string>{"--play-level", "l.lvl", "--match-type", "chain"}));
+
+    // The tool's own options take their values, negative numbers included.
+    ASSERT_EQ(parse({"--trace", "/t", "--pointer", "-5", "10", "--gui-preview", "--virtual-time", "g.gui", "--shot",
+                     "o.png"}),
+              -1);
+    EXPECT_EQ(gameOptions.tracePath, "/t");
+    EXPECT_TRUE(gameOptions.virtualTime);
+    EXPECT_EQ(gameOptions.extra,
+              (std::vector<std::string>{"--pointer", "-5", "10", "--gui-preview", "g.gui", "--shot", "o.png"}));
+
+    // Wrong command lines end with 2 before anything runs.
+    EXPECT_EQ(parse({"--play-level", "a.lvl", "--gui-preview", "g.gui"}), 2);
+    EXPECT_EQ(parse({"--gui-preview", "g.gui", "--pointer", "5"}), 2);
+    EXPECT_EQ(parse({"--play-level", "a.lvl", "--bogus"}), 2);
+    EXPECT_EQ(parse({"--play-level", "a.lvl", "--seed"}), 2);
+    // An option of another mode is refused by the mode, not handed to it.
+    ASSERT_EQ(parse({"--play-level", "a.lvl", "--shot", "x.png"}), -1);
+    EXPECT_EQ(runToolMode(), 2);
+    ASSERT_EQ(parse({"stray"}), -1);
+    EXPECT_EQ(runToolMode(), 2);
+    gameOptions = TGameOptions{};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // theme files are read from a small folder made at start.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -15,11 +16,19 @@
 namespace {
 std::string folder;
 
+void removeFolder() {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+}
+
 void setup() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     plat::setLogFile("");  // nowhere: the loader reports a great deal
-    char tmpl[] = "/tmp/fuzz-gui-XXXXXX";
-    folder = mkdtemp(tmpl) ? tmpl : "/tmp";
+    std::string tmpl = (std::filesystem::temp_directory_path() / "fuzz-gui-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();  // never fall back to a shared folder
+    folder = tmpl;
+    // The fuzzer ends through exit(): the folder goes with the run.
+    std::atexit(removeFolder);
     plat::createFolders(folder + "/en/txt/en");
     std::ofstream(folder + "/theme.dat") << "TEMAT {\n\tBELKA {\n\t\tsrodek = \"bar.png\"\n\t\ttextRGB = 1, 2, 3\n\t}\n}\n";
     std::ofstream(folder + "/en/txt/en/t.txt") << "one\ntwo\n";

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# replay.sh BINARY-DIR OUT-DIR: runs each fuzz target's replay driver over the
+# shipped files of its kind, with a temporary folder of its own that must be
+# empty again afterwards (the targets clean up what they make).
+set -uo pipefail
+bin=$1 out=$2
+src=$(cd "$(dirname "$0")/../.." && pwd)
+rm -rf "$out"; mkdir -p "$out/tmp"
+fail() { echo "FAIL: $*"; exit 1; }
+replay() {  # TARGET FILES...
+  local t=$1; shift
+  TMPDIR="$out/tmp" "$bin/replay_$t" "$@" >"$out/$t.txt" 2>&1 || { cat "$out/$t.txt"; fail "$t"; }
+  [ -z "$(ls -A "$out/tmp")" ] || fail "$t left $(ls "$out/tmp") in its temporary folder"
+  echo "ok: $t ($(tail -1 "$out/$t.txt"))"
+}
+shopt -s globstar nullglob
+replay fuzz_gui "$src"/tests/gui/*.gui "$src"/content/gfx/gui/**/*.gui
+replay fuzz_rcmfile "$src"/content/data/*.dat
+replay fuzz_level "$src"/content/data/levels/*.lvl
+replay fuzz_textfile "$src"/content/txt/*/*.txt

@@ -6,8 +6,10 @@
 #include "app/ekran.h"
 #include "app/globals.h"
 #include "app/startup.h"
+#include "app/trace.h"
 #include "gui/mouse.h"
 #include "options/globalsnd.h"
+#include "options/options.h"
 #include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
@@ -56,13 +58,16 @@ bool openDisplay(int width, int height, int fullScreen, int wideScreen) {
     plat::desktopSize(dw, dh);
     std::string title = windowTitle();
     bool ok = false;
-    if (fullScreen) {
+    if (plat::headless()) {
+        // Without a desktop there is nothing to fill: headless runs always draw
+        // the full logical size, whichever mode is asked for.
+        ok = plat::openDisplay(1024, 768, false, title);
+    } else if (fullScreen) {
         // Full screen always takes the desktop's own resolution.
         ok = plat::openDisplay(dw, dh, true, title);
         if (!ok) ok = wideScreen ? plat::openDisplay(dw, dh, true, title) : plat::openDisplay(800, 600, true, title);
     } else {
-        // A headless run has no desktop to fit: it always draws the full logical size.
-        if (dh > 768 || plat::headless()) ok = plat::openDisplay(1024, 768, false, title);
+        if (dh > 768) ok = plat::openDisplay(1024, 768, false, title);
         if (!ok) {
             // Smaller desktops get a window that still fits with its frame.
             int w = 819, h = 614;
@@ -80,6 +85,9 @@ bool openDisplay(int width, int height, int fullScreen, int wideScreen) {
         plat::endProgram(1);
     }
     setLetterbox(1024, 768, 3);
+    traceEvent("display", {{"fullScreen", traceRaw(fullScreen ? "1" : "0")},
+                           {"width", traceRaw(std::to_string(plat::displayWidth()))},
+                           {"height", traceRaw(std::to_string(plat::displayHeight()))}});
     return ok;
 }
 
@@ -123,6 +131,7 @@ void frameInput() {
         plat::debugLog("Escape with cheats: ending the program");
         plat::endProgram(plat::exitCode());
     }
+    if (options) options->checkFullScreenKey();  // Alt+Enter
     bool altF4 = plat::keyDown(plat::key::LALT) && plat::keyHit(plat::key::F4);
     if (plat::closeRequested() || altF4) {
         plat::debugLog("close requested: ending the program");

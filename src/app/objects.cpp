@@ -1,6 +1,7 @@
 #include "app/objects.h"
 
 #include "app/control.h"
+#include "app/screenpreview.h"
 #include "datafiles/teksty.h"
 #include "gui/mouse.h"
 #include "match3/background.h"
@@ -8,16 +9,26 @@
 #include "match3/levelmanager.h"
 #include "options/globalsnd.h"
 #include "options/options.h"
+#include "screens/credits.h"
 #include "screens/titlescreen.h"
 
 void createGameObjects() {
     titleScreen = new TTemporaryTitleScreen();
+    credits = new TCredits();
     globalSnd = new TGlobalSnd();
     options = new TOptions();
     mouse = new TMouse();
     levelManager = new TLevelManager();
     globalSnd->currentStage = questStageNumber;
     screenRunners.mainMenu = [](int first) { return titleScreen->mainLoop(first); };
+    registerScreenOpener("OPTIONS", [](TEkran* under) { return options->mainLoop(under); });
+    registerScreenOpener("CREDITS", [](TEkran* under) {
+        // The credits show over the options panel, as when opened from it.
+        options->prepare(under);
+        options->alpha = 1;
+        options->fade = options->dFade;
+        return std::to_string(credits->mainLoop(options));
+    });
 }
 
 void runLoadingSequence() {
@@ -29,5 +40,7 @@ void runLoadingSequence() {
     loadBackGroundList();
     levelManager->setup();
     initPowerUpMax();
+    options->setup();
+    credits->setup();
     for (int n : {7, 2, 8, 3, 4, 5, 9}) globalSnd->_setupExactMusicByNR(n);
 }

@@ -90,7 +90,8 @@ void printGameHelp() {
     std::printf(
         "Starlit Keepers\n"
         "usage: play [options]\n"
-        "  --fullscreen         full screen at the desktop's resolution (default: a window)\n"
+        "  --fullscreen         full screen at the desktop's resolution, for this run only\n"
+        "  --window             a window, for this run only (default: as the settings say)\n"
         "  --user-dir DIR       per-user folder for settings, profiles and the debug log\n"
         "                       (default: $XDG_DATA_HOME/Starlit-Keepers; also STARLIT_USER_DIR)\n"
         "  --game-dir DIR       game folder to run from (default: the folder 'game' beside the program)\n"
@@ -124,9 +125,9 @@ int parseGameOptions(int argc, char** argv) {
             printGameHelp();
             return 0;
         } else if (a == "--fullscreen") {
-            gameOptions.fullScreen = true;
+            gameOptions.fullScreen = 1;
         } else if (a == "--window") {
-            gameOptions.fullScreen = false;
+            gameOptions.fullScreen = 0;
         } else if (a == "--virtual-time") {
             gameOptions.virtualTime = true;
         } else if (a == "--check-data") {
@@ -357,9 +358,10 @@ int runGame() {
     }
     Paths::getPaths();
     plat::debugLog("user folder " + userFolder + ", language " + language);
-    // 16
-    options->fullScreen = gameOptions.fullScreen ? 1 : 0;
+    // 16: the command line's display choice wins over the settings, for this run only.
     options->loadOptions();
+    loadedState.settings = true;
+    options->displayOverride = gameOptions.fullScreen;
     options->openScreen();
     // 17
     loadCursors();
@@ -377,6 +379,7 @@ int runGame() {
     // 24-26
     mouse->_v = 1;
     if (!gameOptions.showScreen.empty()) {
+        options->setupMouse();
         if (!runScreenPreview(gameOptions.showScreen)) plat::setExitCode(2);
     } else {
         startGame();

@@ -20,7 +20,7 @@ struct TGameOptions {
     bool virtualTime = false;
     bool checkData = false;
     bool verbose = false;
-    bool fullScreen = false;
+    int fullScreen = -1;  // --fullscreen 1, --window 0; -1: as the settings say
     std::string showScreen;  // open this modal screen alone instead of the main menu
     std::vector<std::string> extra;  // options other subsystems read (tools)
 };

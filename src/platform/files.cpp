@@ -184,6 +184,13 @@ int removeStaleTempFiles(const std::string& folder) {
     return removed;
 }
 
+long long fileSize(const std::string& path) {
+    std::string real = resolvePath(path);
+    struct stat st;
+    if (fileType(real) != FILETYPE_FILE || ::stat(real.c_str(), &st) != 0) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
 bool writeFileAtomic(const std::string& path, const std::string& data) {
     std::string tmp = path + kTempMark + std::to_string(::getpid());
     // Never through a link or onto a file left by a write of an earlier run with our process id.

@@ -26,6 +26,8 @@ std::string resolvePath(const std::string& path);
 int openRegularFile(const std::string& path);
 FILE* openRegularFileStream(const std::string& path);
 bool readFileBytes(const std::string& path, std::string& out);
+// Size in bytes of a regular file; -1 when there is none.
+long long fileSize(const std::string& path);
 // Writes through a temporary file in the same folder, flushed and renamed over
 // the old one: a failed write leaves the previous file whole. Failures are
 // written to the debug log and reported by the result.

@@ -7,6 +7,7 @@ STARLIT_PACKAGES=(
   libgtest-dev libbenchmark-dev
   librsvg2-bin sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm vorbis-tools
   fonts-kaushanscript fonts-comfortaa fonts-dejavu-core
+  xdg-utils
 )
 
 say() { printf '==> %s\n' "$*"; }

@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/system.h"
+#include "screens/frontcheck.h"
 #include "util/strings.h"
 
 namespace {
@@ -121,7 +122,8 @@ void checkSoundCatalogue(TDataCheck& c) {
 }
 
 // Every check of the game, in the order they run.
-void (*const kChecks[])(TDataCheck&) = {checkCore, checkSoundCatalogue, checkBoardData, checkGuiData};
+void (*const kChecks[])(TDataCheck&) = {checkCore, checkSoundCatalogue, checkBoardData, checkGuiData,
+                                         checkFrontScreens};
 }  // namespace
 
 bool TDataCheck::first(const std::string& key) { return seen.insert(key).second; }

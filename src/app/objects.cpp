@@ -10,17 +10,22 @@
 #include "options/globalsnd.h"
 #include "options/options.h"
 #include "screens/credits.h"
+#include "screens/moregames.h"
 #include "screens/titlescreen.h"
+#include "tools/branding.h"
 
 void createGameObjects() {
     titleScreen = new TTemporaryTitleScreen();
+    moreGames = new TMoreGames();
     credits = new TCredits();
     globalSnd = new TGlobalSnd();
     options = new TOptions();
     mouse = new TMouse();
     levelManager = new TLevelManager();
+    branding = new TBranding();
     globalSnd->currentStage = questStageNumber;
     screenRunners.mainMenu = [](int first) { return titleScreen->mainLoop(first); };
+    screenRunners.moreGames = [] { return moreGames->mainLoop(); };
     registerScreenOpener("OPTIONS", [](TEkran* under) { return options->mainLoop(under); });
     registerScreenOpener("CREDITS", [](TEkran* under) {
         // The credits show over the options panel, as when opened from it.
@@ -28,6 +33,10 @@ void createGameObjects() {
         options->alpha = 1;
         options->fade = options->dFade;
         return std::to_string(credits->mainLoop(options));
+    });
+    registerScreenOpener("MOREGAMES", [](TEkran*) {
+        TScreenScope scope("MORE-GAMES");
+        return moreGames->mainLoop();
     });
 }
 

@@ -28,6 +28,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "tools/branding.h"
 #include "util/strings.h"
 
 TGameOptions gameOptions;
@@ -374,7 +375,12 @@ int runGame() {
     plat::setWindowIcon(dataRoot + "gfx/icon.png");
     // 21
     options->setupMouse();
-    // 22-23
+    // 22
+    if (!plat::fileExists("noLogo.txt")) {
+        branding->setup();
+        branding->mainLoop();
+    }
+    // 23
     runLoadingSequence();
     // 24-26
     mouse->_v = 1;

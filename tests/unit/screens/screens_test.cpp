@@ -103,6 +103,17 @@ TEST_F(MoreGamesTest, StepsGoOneGameAtATimeAndStopAtBothEnds) {
     EXPECT_EQ(more.games[static_cast<size_t>(more.ind)].url, "https://a.example/");
 }
 
+TEST_F(MoreGamesTest, EveryVisitReadsTheListAgainButBuildsTheScreenOnce) {
+    list("\ti = 1\n" + game(1, "gfx/card.png", "https://a.example/"));
+    more.setup();
+    const PGui gui = more.gui;
+    ASSERT_TRUE(gui);
+    list("\ti = 2\n" + game(1, "gfx/card.png", "https://a.example/") + game(2, "gfx/card.png", "https://b.example/"));
+    more.setup();
+    EXPECT_EQ(more.gui, gui);
+    EXPECT_EQ(more.games.size(), 8u);
+}
+
 // Counts out of range, pictures outside the game folder, oversized files:
 // the screen still builds a row it can index, and shows only what is safe.
 TEST_F(MoreGamesTest, HostileListsGiveASafeRow) {

@@ -32,7 +32,8 @@ void createGameObjects() {
         options->prepare(under);
         options->alpha = 1;
         options->fade = options->dFade;
-        return std::to_string(credits->mainLoop(options));
+        credits->mainLoop(options);
+        return std::string();
     });
     registerScreenOpener("MOREGAMES", [](TEkran*) {
         TScreenScope scope("MORE-GAMES");

@@ -45,7 +45,7 @@ void TCredits::prepare() {
     plat::flushKeys();
 }
 
-int TCredits::mainLoop(TEkran* caller) {
+void TCredits::mainLoop(TEkran* caller) {
     TScreenScope scope("CREDITS");
     ekran = caller;
     prepare();
@@ -61,7 +61,6 @@ int TCredits::mainLoop(TEkran* caller) {
         if (alpha == 0 && dAlpha == 0) break;
     }
     if (mouse) mouse->clear();
-    return 0;
 }
 
 void TCredits::update() {

@@ -27,7 +27,7 @@ public:
     void update() override;
     void draw() override;
     void prepare();
-    int mainLoop(TEkran* caller);
+    void mainLoop(TEkran* caller);
     void _updateMove();
     void _drawBack();
     void _drawCredits();

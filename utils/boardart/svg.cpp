@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace boardart {
 
@@ -158,6 +161,51 @@ std::string TSvg::text() const {
                     std::to_string(h_) + "\" viewBox=\"0 0 " + std::to_string(w_) + " " + std::to_string(h_) + "\">\n";
     if (!defs_.empty()) s += "<defs>\n" + defs_ + "</defs>\n";
     return s + body_ + "</svg>\n";
+}
+
+namespace {
+bool writeIfChanged(const std::filesystem::path& path, const std::string& text) {
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::ostringstream old;
+            old << in.rdbuf();
+            if (old.str() == text) return true;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+}  // namespace
+
+int runArtGenerator(int argc, char** argv, const char* tool, const std::vector<TArtFamily>& families) {
+    std::string names;
+    for (const TArtFamily& f : families) names += std::string(names.empty() ? "" : " ") + f.name;
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s OUTDIR FAMILY...  (%s)\n", tool, names.c_str());
+        return 2;
+    }
+    const std::filesystem::path outDir = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const TArtFamily* family = nullptr;
+        for (const TArtFamily& f : families)
+            if (argv[i] == std::string(f.name)) family = &f;
+        if (!family) {
+            std::fprintf(stderr, "%s: unknown family %s\n", tool, argv[i]);
+            return 2;
+        }
+        for (const TArtFile& f : family->make()) {
+            if (!writeIfChanged(outDir / f.path, f.svg)) {
+                std::fprintf(stderr, "%s: cannot write %s\n", tool, (outDir / f.path).c_str());
+                return 1;
+            }
+        }
+    }
+    return 0;
 }
 
 }  // namespace boardart

@@ -90,4 +90,13 @@ struct TArtFile {
     std::string svg;
 };
 
+// The main of an art generator: "TOOL OUTDIR FAMILY..." writes each named
+// family's files under OUTDIR. A file whose text did not change is left
+// alone, so the build converts only pictures that really changed.
+struct TArtFamily {
+    const char* name;
+    std::vector<TArtFile> (*make)();
+};
+int runArtGenerator(int argc, char** argv, const char* tool, const std::vector<TArtFamily>& families);
+
 }  // namespace boardart

@@ -39,6 +39,8 @@ public:
     virtual void STANDARD_DATA();
     virtual void lockGui();
     virtual void unlockGui();
+    // Advances the screen's own scene while a modal screen runs over it.
+    virtual void _updateFromOtherScreen() {}
 };
 
 // Moves `value` toward `target` by `speed` per nominal frame, never past it.

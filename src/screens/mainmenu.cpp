@@ -1,0 +1,506 @@
+#include "screens/mainmenu.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/display.h"
+#include "app/globals.h"
+#include "app/startup.h"
+#include "app/trace.h"
+#include "datafiles/fontcache.h"
+#include "datafiles/txtfile.h"
+#include "gui/gui.h"
+#include "gui/mouse.h"
+#include "options/globalsnd.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "screens/lisc.h"
+#include "util/strings.h"
+
+TMainMenu* mainMenu = nullptr;
+
+// ==== INTERIM: the screens that land next =====================================
+// The profiles, the dialog screens and the options panel come right after the
+// menu. Until they exist the menu reaches them only through this block, so
+// wiring each is a line or two: the real call is named beside each stand-in.
+namespace {
+// Stands for TProfile (profileManager->profile) and has the fields the menu uses.
+struct TMenuProfile {
+    std::string name;
+    int hero = -1;  // 0 girl, 1 boy, -1 none chosen
+    int nrStageu = 0;
+    std::string gameMode;
+    int GetHouseImageNumber() const { return 0; }
+    bool canResumeQuest() const { return false; }
+};
+// profileManager->profile: there is no profile yet.
+std::shared_ptr<TMenuProfile> currentProfile() { return nullptr; }
+// profileManager->heroPicsFemale[i] / heroPicsMale[i] and heroPicAdXFemale[i] / heroPicAdXMale[i].
+plat::PImage heroPicture(int /*hero*/, int /*i*/, int& adX) {
+    adX = 0;
+    return nullptr;
+}
+// askYesNo(question, screen) == 1: until the pop-up exists every question is answered yes.
+bool askYesNo(const std::string& /*question*/, TEkran* /*screen*/) { return true; }
+// questContinue->mainLoop(screen): "RESUME", "NEW" or "".
+std::string askResumeOrNew(TEkran* /*screen*/) { return "NEW"; }
+// modeSelection->mainloop(screen): "TIMED" or "RELAXED".
+std::string askGameMode(TEkran* /*screen*/) { return "TIMED"; }
+// heroPick->mainLoop(screen): 0 girl, 1 boy.
+int askHero(TEkran* /*screen*/) { return 0; }
+// options->mainLoop(screen): the options panel over the menu.
+void openOptions(TEkran* /*screen*/) {}
+// profileManager->mainLoop(screen) and profileManager->createNewProfile().
+void openProfileManager(TEkran* /*screen*/) {}
+void createNewProfile() {}
+// profileManager->save().
+void saveProfilesNow() {
+    if (loadedState.profiles && saveProfiles) saveProfiles();
+}
+}  // namespace
+// ==== end of the interim block ================================================
+
+namespace {
+constexpr float kDeg = 3.14159265f / 180.0f;
+const std::string kDir = "gfx/gui/mainMenu/";
+
+plat::PImage menuImage(const std::string& file, bool mid = false) {
+    plat::PImage img = loadImageChecked(dataRoot + kDir + file);
+    if (img && mid) plat::midHandleImage(img);
+    return img;
+}
+
+void drawAt(const plat::PImage& img, float x, float y) {
+    if (img) plat::drawImage(img, x, y);
+}
+
+int heightOf(const plat::PImage& img) { return img ? img->height : 0; }
+
+// Moves `v` toward `target` by `step` per nominal frame; on arrival the
+// target flips between 0 and 1, so the value pulses for ever.
+void pulse(float& v, float& target, float step) {
+    easeToward(v, target, step);
+    if (v == target) target = target > 0.5f ? 0 : 1;
+}
+
+std::string monotonicMs() {
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f", ms);
+    return buf;
+}
+}  // namespace
+
+// ---- set-up and entry ----------------------------------------------------------------
+
+void TMainMenu::setup() {
+    back[0] = menuImage("back.jpg");
+    back[1] = menuImage("back2.jpg");
+    panelik = menuImage("pasek.png");
+    title = menuImage(language + "/title.png", true);
+    ribon = menuImage(language + "/ribon.png", true);
+    water = menuImage("woda.png", true);
+    przykrywka = menuImage("przykrywka.png");
+    galaz = menuImage("galaz.png");
+    galaz2 = menuImage("galazLeft.png");
+    greenLight = menuImage("light.png");
+    pin = menuImage("pin.png");
+    for (int i = 0; i < 3; ++i) okna[i] = menuImage("okno" + std::to_string(i + 1) + ".png");
+    for (int i = 0; i < 4; ++i) {
+        oknoA[i] = Rnd(0, 1);
+        dOknoA[i] = static_cast<float>(Rand(0, 1));
+    }
+    PTxtFile t = loadLangText(dataRoot + "txt/mainMenu.txt");
+    txtAreYouSure = textLine(t, 4);
+    txtPlayers = textLine(t, 5);
+    txtAwards = textLine(t, 6);
+    txtSettings = textLine(t, 7);
+    txtPlay = textLine(t, 8);
+    txtProfile1 = textLine(t, 1);
+    txtProfile2 = textLine(t, 2);
+    font1 = loadFontCached(dataRoot + "gfx/fonts/magic.ttf", 36);
+    font2 = loadFontCached(dataRoot + "gfx/fonts/magic.ttf", 54);
+    font4 = loadFontCached(dataRoot + "gfx/fonts/magic.ttf", 24);
+    Gui = loadGui(dataRoot + kDir + "mainMenu.gui");
+    TLisc::setup();
+}
+
+void TMainMenu::_prepareProfileManagerButton() {
+    heroImg = nullptr;
+    auto p = currentProfile();
+    if (!p) return;
+    txtProfileText = txtProfile1 + " " + p->name + txtProfile2;
+    if (p->hero == 0 || p->hero == 1) {
+        int i = std::clamp(p->nrStageu == 0 ? 0 : p->nrStageu - 1, 0, 4);
+        heroImg = heroPicture(p->hero, i, hAdX);
+    }
+}
+
+void TMainMenu::_prepareSelf() {
+    plat::flushMouse();
+    if (mouse) mouse->clear();
+    _exit = 0;
+    dFade = 0;
+    fade = 1;
+    addA = 0;
+    _updateGui();
+    if (globalSnd && !(globalSnd->newMusicData && equalsNoCase(globalSnd->newMusicData->id, "main-menu")))
+        globalSnd->playMyMusic("main-menu");
+}
+
+void TMainMenu::prepare(int first) {
+    _prepareProfileManagerButton();
+    _prepareSelf();
+    _prepareDelta();
+    readyTraced = false;
+    if (first) {
+        dFade = 0;
+        fade = 0;
+        showMeTheBegining = 1;
+        beginPer = 0;
+    } else {
+        showMeTheBegining = 0;
+    }
+}
+
+std::string TMainMenu::mainLoop(int first) {
+    prepare(first);
+    if (!currentProfile()) createNewProfile();
+    for (;;) {
+        clearFrame();
+        update();
+        draw();
+        traceReady();
+        presentFrame(0, 1);
+        if (fade == 0) {
+            _controlGUI();
+            _controlKEYBOARD();
+        }
+        if (fade == 1 && dFade == 1) break;
+    }
+    clearParticles();
+    traceEvent("menu-result", {{"next", wynik}, {"first", traceRaw(first ? "1" : "0")}});
+    return wynik;
+}
+
+void TMainMenu::traceReady() {
+    if (readyTraced || fade != 0 || beginPer < 1) return;
+    readyTraced = true;
+    traceEvent("menu-ready", {{"monotonic_ms", traceRaw(monotonicMs())}});
+}
+
+plat::PImage TMainMenu::parkPicture() const {
+    auto p = currentProfile();
+    int i = p ? std::clamp(p->GetHouseImageNumber(), 0, 1) : 0;
+    return back[i];
+}
+
+void TMainMenu::titleRest(float& tx, float& ty) const {
+    tx = static_cast<float>((title ? title->width : 0) / 2 + 10);
+    ty = static_cast<float>((title ? title->height : 0) / 2 + 10);
+}
+
+// ---- per frame ------------------------------------------------------------------------
+
+void TMainMenu::update() {
+    frameInput();
+    if (beginPer >= 1) _updateGui();
+    _updateHero();
+    _updateFromOtherScreen();
+    _updateBegining();
+    _updateFade();
+}
+
+void TMainMenu::_updateFromOtherScreen() { _updateEnviroment(); }
+
+void TMainMenu::_updateBegining() {
+    if (!showMeTheBegining) return;
+    beginPer = std::min(1.0f, beginPer + 0.005f * frameDelta);
+    if (beginPer >= 1) showMeTheBegining = 0;
+}
+
+void TMainMenu::_updateHero() {
+    overHero = 0;
+    const float mx = mouseXInArea(), my = mouseYInArea();
+    auto inside = [&](float x, float y, float w, float h) { return mx >= x && mx < x + w && my >= y && my < y + h; };
+    if (heroImg && inside(880 - heroImg->handleX, 740 - heroImg->handleY, static_cast<float>(heroImg->width),
+                          static_cast<float>(heroImg->height)))
+        overHero = 1;
+    if (currentProfile() && font4) {
+        const int w = plat::textWidth(font4, txtProfileText), h = plat::textHeight(font4, txtProfileText);
+        if (inside(static_cast<float>(880 + hAdX - w / 2), 712, static_cast<float>(w), static_cast<float>(h)))
+            overHero = 1;
+    }
+    if (overHero && mouse && mouse->leftPressed) goProfileManager();
+    if (heroImg) heroA = std::min(1.0f, heroA + 0.02f * frameDelta);
+}
+
+void TMainMenu::_updateEnviroment() {
+    const int64_t now = plat::millisecs();
+    if (now > waterTime) {
+        waterTime = now + 100;
+        menuSparkle(static_cast<float>(71 + Rand(1, 117)), static_cast<float>(583 + Rand(1, 57)));
+    }
+    if (now > titleTime) {
+        titleTime = now + 500;
+        if (showMeTheBegining) return;
+    }
+    if (now > kociolTime) {
+        kociolTime = now + 50;
+        for (int i = 0; i < 2; ++i) {
+            const float g = static_cast<float>(Rand(0, 360)) * kDeg;
+            const float x = std::trunc(622 + static_cast<float>(Rand(0, 26)) * std::cos(g));
+            const float y = std::trunc(492 + static_cast<float>(Rand(0, 12)) * std::sin(g));
+            spawnParticle(3, x, y, x, y - 100, x, y, TRGB{85, 228, 140}, 1, 0, 0.5f, 0.5f, 0, 360, PARTICLE_LIGHT,
+                          Rand(0, 25), 2500);
+        }
+    }
+    if (now > dymTime) {
+        dymTime = now + 300;
+        const int e = Rand(200, 255);
+        const bool turnRight = Rand(0, 1) == 0;
+        spawnParticle(Rand(12, 13), 693, 174, static_cast<float>(693 + Rand(70, 84)), -100, 700, 0, TRGB{e, e, e},
+                      0.25f, 0.5f, 1, 1.5f, turnRight ? 0 : 360, turnRight ? 360 : 0, PARTICLE_ALPHA, 0, 8000,
+                      &smokeParts);
+    }
+}
+
+// ---- drawing ---------------------------------------------------------------------------
+
+void TMainMenu::draw() {
+    plat::resetDrawState();
+    _drawBack();
+    _drawWater();
+    _drawOkna();
+    drawParticles(&smokeParts);
+    _drawTitles();
+    _drawPrzykrywka();
+    _drawLogo();
+    _drawGui();
+    drawParticles();
+    _drawFeathers();
+    _drawHero();
+    _drawProfile();
+    _drawFade();
+}
+
+void TMainMenu::_drawBack() {
+    plat::resetDrawState();
+    drawAt(parkPicture(), 0, 0);
+}
+
+void TMainMenu::_drawWater() {
+    pulse(waterA, dWaterA, 0.01f);
+    plat::setBlend(plat::BLEND_LIGHT);
+    plat::setAlpha(0.2f + 0.3f * waterA);
+    drawAt(water, 140, 608);
+    plat::setBlend(plat::BLEND_ALPHA);
+    plat::setAlpha(1);
+}
+
+void TMainMenu::_drawOkna() {
+    for (int i = 0; i < 4; ++i) pulse(oknoA[i], dOknoA[i], 0.025f);
+    for (int i = 0; i < 3; ++i) {
+        plat::setBlend(plat::BLEND_ALPHA);
+        plat::setAlpha(0.65f * beginPer);
+        drawAt(okna[i], oknoDim[i].x, oknoDim[i].y);
+        plat::setBlend(plat::BLEND_LIGHT);
+        plat::setAlpha(0.25f * oknoA[i] * beginPer);
+        drawAt(okna[i], oknoDim[i].x, oknoDim[i].y);
+    }
+    plat::setBlend(plat::BLEND_ALPHA);
+    plat::setAlpha(1);
+}
+
+void TMainMenu::_drawPrzykrywka() {
+    plat::resetDrawState();
+    drawAt(przykrywka, 621, 154);
+    if (galaz) drawAt(galaz, static_cast<float>(1024 - galaz->width), 0);
+    plat::setAlpha(0.25f);
+    drawAt(greenLight, 586, 398);
+    plat::setBlend(plat::BLEND_LIGHT);
+    plat::setAlpha(0.75f * oknoA[3]);
+    drawAt(greenLight, 586, 398);
+    plat::setBlend(plat::BLEND_ALPHA);
+    plat::setAlpha(1);
+}
+
+void TMainMenu::_drawLogo() {
+    plat::resetDrawState();
+    drawAt(galaz2, 0, 0);
+    float tx, ty;
+    titleRest(tx, ty);
+    const float pinY = static_cast<float>(heightOf(panelik) + 133);
+    if (!showMeTheBegining) {
+        drawAt(panelik, 50, 63);
+        drawAt(pin, 68, pinY);
+        drawAt(title, tx, ty);
+        drawAt(ribon, tx, ty + 76);
+        return;
+    }
+    if (beginPer < 0.75f) {
+        const float s = std::sin(90 * kDeg * beginPer / 0.75f);
+        if (Gui) Gui->setGuiAlpha(0);
+        // The title flies from the middle over the top-right corner to its place.
+        const float x = 512 + 2 * s * (1024 - 512) + s * s * (512 - 2 * 1024 + tx);
+        const float y = 384 + 2 * s * (0 - 384) + s * s * (384 - 0 + ty);
+        const float k = 1 - 0.5f * std::sin(180 * kDeg * s);
+        plat::setRotation(720 * std::sin(90 * kDeg * s));
+        plat::setScale(k, k);
+        drawAt(title, x, y);
+        plat::setRotation(0);
+        plat::setScale(1, 1);
+        drawAt(ribon, 512, 460 + 1400 * s);
+        return;
+    }
+    const float u = std::sin(90 * kDeg * (beginPer - 0.75f) / 0.25f);
+    if (Gui) Gui->setGuiAlpha(u);
+    plat::setAlpha(u);
+    drawAt(panelik, 50, 63);
+    drawAt(pin, 68, pinY);
+    plat::setAlpha(1);
+    drawAt(title, tx, ty);
+    drawAt(ribon, tx, ty - 100 + 100 * u + 76 * u);
+}
+
+void TMainMenu::_drawTitleText(const std::string& text, float x, float y, float alpha, float highlight) {
+    plat::setColor(0, 0, 0);
+    plat::setAlpha(highlight);
+    for (float dx : {-1.0f, 1.0f})
+        for (float dy : {-1.0f, 1.0f}) plat::drawText(text, x + dx, y + dy);
+    plat::setAlpha(alpha);
+    plat::drawText(text, x, y);
+    plat::setColor(0, 255, 255);
+    plat::setAlpha(highlight);
+    plat::drawText(text, x, y);
+    plat::setColor(255, 255, 255);
+    plat::setAlpha(1);
+}
+
+void TMainMenu::_drawTitles() {
+    float k = 1;
+    if (showMeTheBegining)
+        k = beginPer < 0.75f ? 0 : std::sin(90 * kDeg * (beginPer - 0.75f) / 0.25f);
+    if (k >= 1) addA = std::min(1.0f, addA + 0.02f * frameDelta);
+    if (!Gui) return;
+    plat::resetDrawState();
+    const float slide = (1 - std::sin(90 * kDeg * k)) * 70;
+    struct TCaption {
+        const char* button;
+        const std::string* text;
+        float y;
+        float x;
+        const plat::PFont* font;
+    };
+    const TCaption captions[] = {{"MANAGER", &txtPlayers, 176, 140, &font1},
+                                 {"AWARDS", &txtAwards, 288, 140, &font1},
+                                 {"OPTIONS", &txtSettings, 398, 140, &font1},
+                                 {"PLAY", &txtPlay, 499, 160, &font2}};
+    for (const auto& c : captions) {
+        if (!Gui->overObject(c.button) || !*c.font) continue;
+        plat::setFont(*c.font);
+        _drawTitleText(*c.text, std::trunc(c.x - slide), c.y, k, addA * k);
+    }
+}
+
+void TMainMenu::_drawFeathers() {
+    TLisc::updateAll();
+    TLisc::drawAll();
+    plat::resetDrawState();
+}
+
+void TMainMenu::_drawHero() {
+    if (!heroImg) return;
+    plat::resetDrawState();
+    plat::setAlpha(heroA);
+    plat::drawImage(heroImg, 880, 740);
+    plat::setAlpha(1);
+}
+
+void TMainMenu::_drawProfile() {
+    if (!currentProfile() || !font4) return;
+    plat::resetDrawState();
+    plat::setFont(font4);
+    const float b = static_cast<float>(880 + hAdX - plat::textWidth(txtProfileText) / 2);
+    plat::setColor(0, 0, 0);
+    plat::setAlpha(0.5f * alpha);
+    plat::drawText(txtProfileText, b + 2, 714);
+    plat::setAlpha(alpha);
+    for (float dx : {-1.0f, 1.0f})
+        for (float dy : {-1.0f, 1.0f}) plat::drawText(txtProfileText, b + dx, 712 + dy);
+    if (overHero) plat::setColor(0, 255, 255);
+    else plat::setColor(255, 255, 255);
+    plat::drawText(txtProfileText, b, 712);
+    plat::resetDrawState();
+}
+
+// ---- control -----------------------------------------------------------------------------
+
+void TMainMenu::_controlGUI() {
+    if (!Gui) return;
+    if (Gui->clickedItem("PLAY")) goPlay();
+    if (Gui->clickedItem("OPTIONS")) goSettings();
+    if (Gui->clickedItem("AWARDS")) goAwards();
+    if (Gui->clickedItem("EXIT")) goExit();
+    if (Gui->clickedItem("manager")) goProfileManager();
+    if (Gui->clickedItem("more")) goMore();
+}
+
+// Space once opened the mode choice and threw the answer away: a leftover,
+// so only Escape is read here.
+void TMainMenu::_controlKEYBOARD() {
+    if (plat::keyHit(plat::key::ESCAPE)) goExit();
+}
+
+void TMainMenu::goProfileManager() {
+    openProfileManager(this);
+    _prepareProfileManagerButton();
+}
+
+void TMainMenu::goPlay() {
+    wynik = "";
+    auto p = currentProfile();
+    if (p && p->canResumeQuest()) {
+        const std::string answer = upper(askResumeOrNew(this));
+        if (answer == "RESUME") {
+            wynik = "RESUME-QUEST";
+            goOut();
+        } else if (answer == "NEW") {
+            wynik = "NEW-QUEST";
+            goOut();
+        }
+    } else {
+        wynik = "NEW-QUEST";
+        goOut();
+    }
+    if (wynik == "NEW-QUEST" && p) {
+        p->gameMode = askGameMode(this);
+        p->hero = askHero(this);
+        _prepareProfileManagerButton();
+    }
+}
+
+void TMainMenu::goAwards() {
+    dFade = 1;
+    wynik = "AWARDS";
+}
+
+void TMainMenu::goSettings() { openOptions(this); }
+
+void TMainMenu::goExit() {
+    if (!askYesNo(txtAreYouSure, this)) return;
+    goOut();
+    saveProfilesNow();
+    wynik = "END";
+}
+
+void TMainMenu::goOut() { dFade = 1; }
+
+void TMainMenu::goMore() {
+    dFade = 1;
+    wynik = "MORE-GAMES";
+}

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/startup.h"
 #include "datafiles/txtfile.h"
+#include "game/particlecheck.h"
 #include "gui/guicheck.h"
 #include "match3/boardcheck.h"
 #include "options/globalsnd.h"
@@ -16,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "screens/frontcheck.h"
+#include "screens/menucheck.h"
 #include "util/strings.h"
 
 namespace {
@@ -122,8 +124,8 @@ void checkSoundCatalogue(TDataCheck& c) {
 }
 
 // Every check of the game, in the order they run.
-void (*const kChecks[])(TDataCheck&) = {checkCore, checkSoundCatalogue, checkBoardData, checkGuiData,
-                                         checkFrontScreens};
+void (*const kChecks[])(TDataCheck&) = {checkCore,    checkSoundCatalogue, checkBoardData,   checkGuiData,
+                                         checkFrontScreens, checkParticleData, checkMenuData};
 }  // namespace
 
 bool TDataCheck::first(const std::string& key) { return seen.insert(key).second; }

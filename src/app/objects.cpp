@@ -2,29 +2,28 @@
 
 #include "app/control.h"
 #include "app/screenpreview.h"
-#include "datafiles/teksty.h"
 #include "gui/mouse.h"
-#include "match3/background.h"
-#include "match3/level.h"
 #include "match3/levelmanager.h"
 #include "options/globalsnd.h"
+#include "options/loadingscreen.h"
 #include "options/options.h"
 #include "screens/credits.h"
+#include "screens/mainmenu.h"
 #include "screens/moregames.h"
-#include "screens/titlescreen.h"
 #include "tools/branding.h"
 
 void createGameObjects() {
-    titleScreen = new TTemporaryTitleScreen();
+    mainMenu = new TMainMenu();
     moreGames = new TMoreGames();
     credits = new TCredits();
     globalSnd = new TGlobalSnd();
     options = new TOptions();
+    loadingScreen = new TLoadingScreen();
     mouse = new TMouse();
     levelManager = new TLevelManager();
     branding = new TBranding();
     globalSnd->currentStage = questStageNumber;
-    screenRunners.mainMenu = [](int first) { return titleScreen->mainLoop(first); };
+    screenRunners.mainMenu = [](int first) { return mainMenu->mainLoop(first); };
     screenRunners.moreGames = [] { return moreGames->mainLoop(); };
     registerScreenOpener("OPTIONS", [](TEkran* under) { return options->mainLoop(under); });
     registerScreenOpener("CREDITS", [](TEkran* under) {
@@ -39,18 +38,4 @@ void createGameObjects() {
         TScreenScope scope("MORE-GAMES");
         return moreGames->mainLoop();
     });
-}
-
-void runLoadingSequence() {
-    globalSnd->setup();
-    options->setupMouse();
-    for (int n : {1, 6}) globalSnd->_setupExactMusicByNR(n);
-    Teksty::setup();
-    titleScreen->setup();
-    loadBackGroundList();
-    levelManager->setup();
-    initPowerUpMax();
-    options->setup();
-    credits->setup();
-    for (int n : {7, 2, 8, 3, 4, 5, 9}) globalSnd->_setupExactMusicByNR(n);
 }

@@ -20,6 +20,7 @@
 #include "datafiles/txtfile.h"
 #include "gui/mouse.h"
 #include "options/globalsnd.h"
+#include "options/loadingscreen.h"
 #include "options/options.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -381,7 +382,12 @@ int runGame() {
         branding->mainLoop();
     }
     // 23
-    runLoadingSequence();
+    loadingScreen->PART1();
+    loadingScreen->PART2();
+    loadingScreen->PART3();
+    loadingScreen->PART4();
+    loadingScreen->PART5();
+    loadingScreen->ShowEnd();
     // 24-26
     mouse->_v = 1;
     if (!gameOptions.showScreen.empty()) {

@@ -1,8 +1,10 @@
 // Start-up benchmark: the time from process start to the first shown frame of
-// the first screen, beside a bare SDL program that opens a window and shows
-// one frame, measured the same way in the same run.
+// the first screen (the loading screen), beside a bare SDL program that opens
+// a window and shows one frame, measured the same way in the same run; and
+// the time until the main menu first accepts a click, which is after its
+// title has flown in (200 frames of 1/60 s, as the menu's opening asks).
 //
-//   bench_startup [--runs N] [--game PATH] [--game-dir DIR]
+//   bench_startup [--runs N] [--ready-runs N] [--game PATH] [--game-dir DIR]
 // Uses the current SDL_VIDEODRIVER (set SDL_VIDEODRIVER=dummy for headless).
 #include <SDL.h>
 #include <fcntl.h>
@@ -42,8 +44,10 @@ int bare() {
 }
 
 // Runs a command; returns the monotonic time it reported (bare: on stdout,
-// game: in its trace) minus the time just before it was started.
-double timed(std::vector<std::string> args, const std::string& outFile, bool fromTrace) {
+// game: in its trace, on the line of `event`) minus the time just before it
+// was started.
+double timed(std::vector<std::string> args, const std::string& outFile, bool fromTrace,
+             const std::string& event = "first-frame") {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -67,7 +71,7 @@ double timed(std::vector<std::string> args, const std::string& outFile, bool fro
             break;
         }
         size_t k = line.find("\"monotonic_ms\":");
-        if (line.find("first-frame") != std::string::npos && k != std::string::npos) {
+        if (line.find("\"" + event + "\"") != std::string::npos && k != std::string::npos) {
             t = std::atof(line.c_str() + k + 15);
             break;
         }
@@ -83,36 +87,49 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--bare") return bare();
-    int runs = 15;
+    int runs = 15, readyRuns = 5;
     std::string self = argv[0];
     std::string dir = self.substr(0, self.find_last_of('/'));
     std::string game = dir + "/../../starlit", gameDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--runs") runs = std::atoi(argv[i + 1]);
+        else if (a == "--ready-runs") readyRuns = std::atoi(argv[i + 1]);
         else if (a == "--game") game = argv[i + 1];
         else if (a == "--game-dir") gameDir = argv[i + 1];
     }
     char tmpl[] = "/tmp/starlit-bench-XXXXXX";
     std::string tmp = mkdtemp(tmpl);
     std::ofstream(tmp + "/quit.script") << "quit\n";
-    std::vector<double> bareMs, gameMs;
-    for (int i = 0; i < runs; ++i) {
-        bareMs.push_back(timed({self, "--bare"}, tmp + "/bare.txt", false));
-        std::vector<std::string> g = {game, "--user-dir", tmp + "/user", "--script", tmp + "/quit.script",
+    // Waits for the menu, past the end of its opening, then quits.
+    std::ofstream(tmp + "/ready.script") << "wait-screen MAIN-MENU 100000\nwait 215\nquit\n";
+    auto gameRun = [&](const std::string& script) {
+        std::vector<std::string> g = {game, "--user-dir", tmp + "/user", "--script", tmp + "/" + script,
                                       "--trace", tmp + "/trace.jsonl"};
         if (!gameDir.empty()) {
             g.push_back("--game-dir");
             g.push_back(gameDir);
         }
-        gameMs.push_back(timed(g, tmp + "/trace.jsonl", true));
+        return g;
+    };
+    std::vector<double> bareMs, gameMs, readyMs;
+    for (int i = 0; i < runs; ++i) {
+        bareMs.push_back(timed({self, "--bare"}, tmp + "/bare.txt", false));
+        gameMs.push_back(timed(gameRun("quit.script"), tmp + "/trace.jsonl", true));
     }
+    for (int i = 0; i < readyRuns; ++i) readyMs.push_back(timed(gameRun("ready.script"), tmp + "/trace.jsonl", true, "menu-ready"));
     const char* drv = std::getenv("SDL_VIDEODRIVER");
     double b = median(bareMs), s = median(gameMs);
     std::printf("video driver: %s, %d runs each (medians)\n", drv ? drv : "(default)", runs);
     std::printf("bare SDL window + first frame: %8.1f ms\n", b);
     std::printf("game start to first frame:     %8.1f ms\n", s);
     std::printf("ratio: %.2fx (goal: under 2x)\n", b > 0 ? s / b : 0.0);
+    if (!readyMs.empty()) {
+        const double r = median(readyMs), opening = 200 * 1000.0 / 60.0;
+        std::printf("game start to main menu accepting clicks: %8.1f ms (%d runs)\n", r, readyRuns);
+        std::printf("  of which the title's fly-in:           %8.1f ms\n", opening);
+        std::printf("  start to the fly-in's first frame:     %8.1f ms\n", r - opening);
+    }
     std::string rm = "rm -rf " + tmp;
     return std::system(rm.c_str()) == 0 && b > 0 && s > 0 ? 0 : 1;
 }

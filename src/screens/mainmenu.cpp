@@ -241,15 +241,15 @@ void TMainMenu::_updateHero() {
 
 void TMainMenu::_updateEnviroment() {
     const int64_t now = plat::millisecs();
-    if (now > waterTime) {
+    if (now >= waterTime) {
         waterTime = now + 100;
         menuSparkle(static_cast<float>(71 + Rand(1, 117)), static_cast<float>(583 + Rand(1, 57)));
     }
-    if (now > titleTime) {
+    if (now >= titleTime) {
         titleTime = now + 500;
         if (showMeTheBegining) return;
     }
-    if (now > kociolTime) {
+    if (now >= kociolTime) {
         kociolTime = now + 50;
         for (int i = 0; i < 2; ++i) {
             const float g = static_cast<float>(Rand(0, 360)) * kDeg;
@@ -259,7 +259,7 @@ void TMainMenu::_updateEnviroment() {
                           Rand(0, 25), 2500);
         }
     }
-    if (now > dymTime) {
+    if (now >= dymTime) {
         dymTime = now + 300;
         const int e = Rand(200, 255);
         const bool turnRight = Rand(0, 1) == 0;

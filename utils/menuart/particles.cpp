@@ -125,13 +125,15 @@ TSvg leaf(const TColor& c, int shape) {
 // tint. Thin: a chimney sends a puff every few hundred milliseconds and they
 // overlap into one plume.
 TSvg puff(int variant) {
-    TSvg s(72, 72);
-    std::string f = s.blur(3.5);
+    // Small on purpose: a puff grows by half while it rises, and every one
+    // of them turns (the costliest drawing there is without a graphics card).
+    TSvg s(56, 56);
+    std::string f = s.blur(2.8);
     struct B {
         double x, y, r;
     };
-    std::vector<B> blobs = variant == 0 ? std::vector<B>{{28, 40, 16}, {42, 33, 17}, {36, 46, 15}, {49, 44, 12}, {33, 27, 12}}
-                                        : std::vector<B>{{25, 36, 14}, {38, 29, 15}, {49, 38, 14}, {36, 45, 16}, {27, 47, 10}};
+    std::vector<B> blobs = variant == 0 ? std::vector<B>{{22, 31, 12.5}, {33, 26, 13}, {28, 36, 12}, {38, 34, 9.5}, {26, 21, 9.5}}
+                                        : std::vector<B>{{20, 28, 11}, {30, 23, 12}, {38, 30, 11}, {28, 35, 12.5}, {21, 37, 8}};
     for (const B& b : blobs)
         s.add(circle(b.x, b.y, b.r, s.radial(b.x - b.r * 0.3, b.y - b.r * 0.35, b.r * 1.5,
                                              {{0, kWhite, 0.42}, {0.6, hex("#eeeaf3"), 0.3}, {1, hex("#d9d3e6"), 0.0}}),

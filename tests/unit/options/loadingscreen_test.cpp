@@ -12,6 +12,7 @@
 #include "options/options.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "screens/credits.h"
 #include "screens/mainmenu.h"
 #include "testsupport.h"
 
@@ -34,6 +35,7 @@ protected:
     TMainMenu menu;
     TLevelManager levels;
     TLoadingScreen screen;
+    TCredits creditsScreen;
 
     void SetUp() override {
         openHeadlessDisplay();
@@ -50,6 +52,7 @@ protected:
         mainMenu = &menu;
         levelManager = &levels;
         loadingScreen = &screen;
+        credits = &creditsScreen;
         shown.clear();
         setFrameHook(recordFrame);
     }
@@ -60,6 +63,7 @@ protected:
         mainMenu = nullptr;
         levelManager = nullptr;
         loadingScreen = nullptr;
+        credits = nullptr;
         language = "en";
         plat::changeDir(cwd);
     }

@@ -15,6 +15,7 @@
 #include "gui/gui.h"
 #include "gui/mouse.h"
 #include "options/globalsnd.h"
+#include "options/options.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -52,8 +53,6 @@ std::string askResumeOrNew(TEkran* /*screen*/) { return "NEW"; }
 std::string askGameMode(TEkran* /*screen*/) { return "TIMED"; }
 // heroPick->mainLoop(screen): 0 girl, 1 boy.
 int askHero(TEkran* /*screen*/) { return 0; }
-// options->mainLoop(screen): the options panel over the menu.
-void openOptions(TEkran* /*screen*/) {}
 // profileManager->mainLoop(screen) and profileManager->createNewProfile().
 void openProfileManager(TEkran* /*screen*/) {}
 void createNewProfile() {}
@@ -63,6 +62,13 @@ void saveProfilesNow() {
 }
 }  // namespace
 // ==== end of the interim block ================================================
+
+namespace {
+// The options panel over the menu; its answer only matters to the game screen.
+void openOptions(TEkran* screen) {
+    if (options) options->mainLoop(screen);
+}
+}  // namespace
 
 namespace {
 constexpr float kDeg = 3.14159265f / 180.0f;

@@ -11,6 +11,7 @@
 const int entryTypeText = 0;
 const int entryTypeNumber = 1;
 int reportMissingEntries = 0;
+const char* const kUnsafeValueChars = "{}\"=\r\n";
 
 namespace {
 // Deeper nesting than any real file has is refused, so a hostile file cannot
@@ -271,6 +272,13 @@ PRCMGroup TRCMFile::getGroup(const std::vector<std::string>& parts) {
 int TRCMFile::setString(const std::string& key, const std::string& text, int index) {
     auto parts = splitKey(key);
     if (parts.empty()) return 0;
+    // The syntax cannot quote these: a brace, a quote, "=" or a line break in
+    // a value would change the file's groups and entries on the next read.
+    // Such a value is refused and the entry keeps what it held.
+    if (text.find_first_of(kUnsafeValueChars) != std::string::npos) {
+        errorMsg("refused the value of " + key + " (it holds a brace, a quote, \"=\" or a line break)");
+        return 1;
+    }
     getGroupSet(parts)->setStringEntry(parts.back(), text, index);
     return 0;
 }

@@ -12,6 +12,8 @@ extern const int entryTypeText;    // 0
 extern const int entryTypeNumber;  // 1
 // When 1, failed lookups show a message box (off in the game).
 extern int reportMissingEntries;
+// Characters a text value cannot hold: braces, the double quote, "=", CR and LF.
+extern const char* const kUnsafeValueChars;
 
 class TRCMEntry {
 public:
@@ -59,6 +61,8 @@ public:
     PRCMGroup readAll(const std::string& text, const std::string& name);
     static PRCMEntry readEntry(const std::string& line);
     PRCMGroup getGroupSet(const std::vector<std::string>& parts);
+    // Sets a text value; 0 when it was set. A text holding a character of
+    // kUnsafeValueChars is refused (1, logged) and the entry is left unchanged.
     int setString(const std::string& key, const std::string& text, int index = 0);
     int removeString(const std::string& key);
     int setFloat(const std::string& key, double number, int index = 0);

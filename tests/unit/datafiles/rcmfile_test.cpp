@@ -71,6 +71,19 @@ TEST(RCMFile, SetStringCreatesGroupsAndPadsValues) {
     EXPECT_EQ(f->toText(), "x {\n\n\ty {\n\t\tz = \"\", \"\", \"v\"\n\t}\n\n}\n\n");
 }
 
+// The syntax cannot quote braces, quotes, "=" or line breaks: a value holding
+// one is refused and the entry keeps what it held, so the file stays sound.
+TEST(RCMFile, SetStringRefusesTextThatWouldBreakTheFile) {
+    PRCMFile f = newRCMFile();
+    ASSERT_EQ(f->setString("p::name", "Ann"), 0);
+    for (const char* bad : {"x}\nevil {", "a\"b", "k = v", "two\nlines", "cr\r", "{"}) {
+        EXPECT_EQ(f->setString("p::name", bad), 1) << bad;
+        EXPECT_EQ(f->setString("p::other", bad), 1) << bad;
+    }
+    EXPECT_EQ(f->toText(), "p {\n\tname = \"Ann\"\n}\n\n");
+    EXPECT_EQ(f->setString("p::name", "Ann, the 2nd (ok)"), 0);
+}
+
 TEST(RCMFile, NumberWritingRule) {
     struct Case {
         double v;

@@ -10,6 +10,7 @@
 #include "gui/guicheck.h"
 #include "match3/boardcheck.h"
 #include "options/globalsnd.h"
+#include "screens/dialogcheck.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/font.h"
@@ -124,8 +125,8 @@ void checkSoundCatalogue(TDataCheck& c) {
 }
 
 // Every check of the game, in the order they run.
-void (*const kChecks[])(TDataCheck&) = {checkCore,    checkSoundCatalogue, checkBoardData,   checkGuiData,
-                                         checkFrontScreens, checkParticleData, checkMenuData};
+void (*const kChecks[])(TDataCheck&) = {checkCore,         checkSoundCatalogue, checkBoardData, checkGuiData,
+                                         checkFrontScreens, checkParticleData,   checkMenuData,  checkDialogData};
 }  // namespace
 
 bool TDataCheck::first(const std::string& key) { return seen.insert(key).second; }

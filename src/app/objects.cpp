@@ -2,6 +2,7 @@
 
 #include "app/control.h"
 #include "app/screenpreview.h"
+#include "app/startup.h"
 #include "gui/mouse.h"
 #include "match3/levelmanager.h"
 #include "options/globalsnd.h"
@@ -11,6 +12,13 @@
 #include "screens/mainmenu.h"
 #include "screens/moregames.h"
 #include "tools/branding.h"
+#include "screens/entertext.h"
+#include "screens/heropick.h"
+#include "screens/modeselection.h"
+#include "screens/popup.h"
+#include "screens/questcontinue.h"
+#include "world/profilemanager.h"
+#include "world/questworld.h"
 
 void createGameObjects() {
     mainMenu = new TMainMenu();
@@ -38,4 +46,19 @@ void createGameObjects() {
         TScreenScope scope("MORE-GAMES");
         return moreGames->mainLoop();
     });
+    popUp = new TPopUp();
+    questContinue = new TQuestContinue();
+    enterText = new TEnterText();
+    modeSelection = new TModeSelection();
+    heroPick = new THeroPick();
+    profileManager = new TProfileManager();
+    static TProfileQuestWorld world;
+    questWorld = &world;
+    saveProfiles = [] { return profileManager->save(); };
+    registerScreenOpener("PROFILEMANAGER", [](TEkran* e) { return profileManager->mainLoop(e); });
+    registerScreenOpener("POPUP", [](TEkran* e) { return std::to_string(askYesNo(popupText3, e)); });
+    registerScreenOpener("QUESTCONTINUE", [](TEkran* e) { return questContinue->mainLoop(e); });
+    registerScreenOpener("ENTERTEXT", [](TEkran* e) { return enterText->mainloop(e, "", popupText1, 0); });
+    registerScreenOpener("MODESELECTION", [](TEkran* e) { return modeSelection->mainloop(e); });
+    registerScreenOpener("HEROPICK", [](TEkran* e) { return std::to_string(heroPick->mainLoop(e)); });
 }

@@ -197,6 +197,7 @@ PRCMFile TLevel::toFile() {
     num("level::data::collect", collect);
     num("level::data::tilesCount", tilesCount);
     num("level::data::coinsCollected", coinsCollected);
+    num("level::data::highestMatch", highestMatch);
     f->setString("level::data::matchType", matchType);
     f->setString("level::data::saPuzzle", std::to_string(saPuzzle));
     f->setString("level::data::puzzles", std::to_string(puzzles));
@@ -330,6 +331,8 @@ PLevel readLevel(TRCMFile& f, TM3Board* board, const std::string& matchType) {
     L.highestMatch = f.getInt("Level::data::highestMatch");
     L.levelTime = f.getInt("Profile::levelTime");
     L.saPuzzle = static_cast<int>(std::clamp<long long>(toInt(f.getString("level::data::saPuzzle")), 0, 1));
+    L.puzzles = std::max(0, f.getInt("level::data::puzzles"));
+    for (int k = 0; k < 4; ++k) L.zasob[k] = f.getInt("level::zasoby::res" + std::to_string(k));
     L.cashCollected = f.getInt("level::data::cash");
     L.stars = clampLogged(L, f.getInt("level::data::stars"), 0, 3, "stars");
     L.nextChangeTime = f.getInt("level::data::nextChangeTime");

@@ -20,13 +20,24 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "screens/credits.h"
+#include "screens/entertext.h"
+#include "screens/heropick.h"
 #include "screens/mainmenu.h"
+#include "screens/modeselection.h"
+#include "screens/popup.h"
+#include "screens/questcontinue.h"
+#include "world/profilemanager.h"
 
 TLoadingScreen* loadingScreen = nullptr;
 
 namespace {
 void music(int n) {
     if (globalSnd) globalSnd->_setupExactMusicByNR(n);
+}
+// A screen this run (or a test) did not create is skipped.
+template <class T>
+void setUp(T* screen) {
+    if (screen) screen->setup();
 }
 }  // namespace
 
@@ -42,6 +53,10 @@ const std::vector<TLoadingScreen::TStep>& TLoadingScreen::steps() {
         {2, "main menu", [] { mainMenu->setup(); }},
         {2, "music 7", [] { music(7); }},
         {2, "music 2", [] { music(2); }},
+        {2, "yes-no question", [] { setUp(popUp); }},
+        {2, "resume question", [] { setUp(questContinue); }},
+        {2, "hero choice", [] { setUp(heroPick); }},
+        {2, "name entry", [] { setUp(enterText); }},
         {2, "backgrounds", [] { loadBackGroundList(); }},
         {2, "particle captions and digits",
          [] {
@@ -52,12 +67,20 @@ const std::vector<TLoadingScreen::TStep>& TLoadingScreen::steps() {
          }},
         {2, "music 8", [] { music(8); }},
         {3, "stage catalogue", [] { levelManager->setup(); }},
+        {3, "players", [] { setUp(profileManager); }},
         {3, "music 3", [] { music(3); }},
+        {3, "mode choice", [] { setUp(modeSelection); }},
         {3, "power-up limits", [] { initPowerUpMax(); }},
         {4, "options", [] { options->setup(); }},
         {4, "music 4", [] { music(4); }},
         {5, "particle pictures", [] { TParticle::setup(); }},
-        {5, "credits", [] { credits->setup(); }},
+        {5, "credits", [] { setUp(credits); }},
+        {5, "profiles",
+         [] {
+             if (!profileManager) return;
+             profileManager->loadProfiles();
+             loadedState.profiles = true;
+         }},
         {5, "music 5", [] { music(5); }},
         {5, "music 9", [] { music(9); }},
     };

@@ -36,6 +36,13 @@ bool createFolder(const std::string& path) {
     return errno == EEXIST && fileType(path) == FILETYPE_DIR;
 }
 
+bool createPrivateFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) == 0) return true;
+    if (errno != EEXIST || fileType(path) != FILETYPE_DIR) return false;
+    ::chmod(path.c_str(), 0700);
+    return true;
+}
+
 bool createFolders(const std::string& path) {
     if (path.empty()) return false;
     std::string cur;

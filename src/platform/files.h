@@ -16,6 +16,9 @@ bool isSymlink(const std::string& path);
 bool createFolder(const std::string& path);
 // Creates every missing folder of the path.
 bool createFolders(const std::string& path);
+// A folder only its owner may enter (mode 0700): created when missing, its
+// mode set when it exists. False when it is not a folder afterwards.
+bool createPrivateFolder(const std::string& path);
 
 // The existing spelling of `path` (matching each component case-insensitively),
 // or `path` itself when nothing matches.

@@ -6,6 +6,7 @@
 #include "gui/guipreview.h"
 #include "match3/levelviewer.h"
 #include "match3/renderlevel.h"
+#include "world/savetool.h"
 
 namespace {
 struct TToolOption {
@@ -40,6 +41,16 @@ const std::vector<TToolMode>& toolModes() {
          "--play-level FILE [--match-type swap|chain|group]\n"
          "                       play a level's board with the mouse (R reloads it, Escape ends)",
          runPlayLevel},
+        {"--save-loop",
+         {},
+         "--save-loop [ROUNDS]  save every profile, the list and the settings ROUNDS times (0: until\n"
+         "                       ended) in the --user-dir folder; three players are made when there are none",
+         runSaveLoop},
+        {"--check-saves",
+         {},
+         "--check-saves        read every save file of the --user-dir folder strictly; exit 1 when\n"
+         "                       one is damaged",
+         runCheckSaves},
     };
     return modes;
 }

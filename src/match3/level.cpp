@@ -241,8 +241,13 @@ PRCMFile TLevel::toFile() {
         num(key, chipCreators[k].y, 1);
     }
     for (size_t i = 0; i < ramka.size(); ++i)
-        for (size_t j = 0; j < ramka[i].size(); ++j)
-            f->setString("level::frame::row" + std::to_string(i), ramka[i][j]->getString(), static_cast<int>(j));
+        for (size_t j = 0; j < ramka[i].size(); ++j) {
+            // The piece list comes in quotes; the writer quotes text values itself.
+            std::string pieces = ramka[i][j]->getString();
+            if (pieces.size() >= 2 && pieces.front() == '"' && pieces.back() == '"')
+                pieces = pieces.substr(1, pieces.size() - 2);
+            f->setString("level::frame::row" + std::to_string(i), pieces, static_cast<int>(j));
+        }
     return f;
 }
 

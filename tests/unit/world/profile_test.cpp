@@ -51,7 +51,11 @@ TEST(ProfileId, UpperCasedUtf16CodesSoCaseVariantsShareAFolder) {
 TEST(ProfileFile, ASavedProfileReadsBackWhole) {
     TWorldFixture w;
     PProfile p = w.playedProfile("Ann");
-    ASSERT_TRUE(p->save());
+    {
+        TLogCapture log;
+        ASSERT_TRUE(p->save());
+        EXPECT_FALSE(log.contains("Napotkano problem")) << "every value was written";
+    }
     // The writer spells keys "Profile::" and "profile::"; both reach one group.
     const std::string text = w.bytes(w.profileFile("Ann"));
     EXPECT_NE(text.find("nrLevelu = 3"), std::string::npos);

@@ -1,7 +1,6 @@
 #include "world/savetool.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,15 +42,17 @@ void makeSamplePlayers(TProfileManager& pm) {
 
 struct TFileCheck {
     int failures = 0;
-    int lowRound = INT_MAX, highRound = INT_MIN;
     void fail(const std::string& path, const std::string& why) {
         std::printf("BAD  %s: %s\n", path.c_str(), why.c_str());
         ++failures;
     }
     void ok(const std::string& path, const std::string& what) { std::printf("ok   %s: %s\n", path.c_str(), what.c_str()); }
-    void round(int r) {
-        lowRound = std::min(lowRound, r);
-        highRound = std::max(highRound, r);
+    // A round is stamped near the start and at the end of a file: a file
+    // that mixed two versions would show two rounds.
+    bool oneRound(const std::string& path, int first, int last) {
+        if (first == last) return true;
+        fail(path, "holds rounds " + std::to_string(first) + " and " + std::to_string(last));
+        return false;
     }
 };
 
@@ -86,9 +87,10 @@ int runSaveLoop(const std::vector<std::string>& args) {
     pm.loadProfiles();
     if (pm.profiles.empty()) makeSamplePlayers(pm);
     for (long r = 1; rounds == 0 || r <= rounds; ++r) {
+        const int round = static_cast<int>(r);
         for (const auto& p : pm.profiles) {
-            p->score = static_cast<int>(r);
-            if (p->questLevel) p->questLevel->score = static_cast<int>(r);
+            p->score = p->powerUpsUse[5] = round;
+            if (p->questLevel) p->questLevel->score = p->questLevel->levelTime = round;
             p->save();
         }
         pm.save();
@@ -116,14 +118,15 @@ int runCheckSaves(const std::vector<std::string>&) {
             PRCMFile pf = strictFile(c, dir + "/profile.dat", "profile::dialogs::i");
             if (!pf) continue;
             if (pf->getString("profile::name") != name) c.fail(dir + "/profile.dat", "belongs to another name");
-            c.round(pf->getInt("profile::score"));
-            std::string what = "round " + std::to_string(pf->getInt("profile::score"));
+            const int round = pf->getInt("profile::score");
+            if (!c.oneRound(dir + "/profile.dat", round, pf->getInt("profile::powerUpsUse::powerUp5"))) continue;
+            std::string what = "round " + std::to_string(round);
             if (pf->getInt("profile::questLevel")) {
                 PRCMFile lf = strictFile(c, dir + "/questlevel.lvl", "Profile::levelTime");
                 if (!lf) continue;
                 PLevel l = loadLevel(dir + "/questlevel.lvl", questBoard(), "SWAP");
                 if (l->rows == 0) c.fail(dir + "/questlevel.lvl", "holds no board");
-                c.round(l->score);
+                if (!c.oneRound(dir + "/questlevel.lvl", l->score, lf->getInt("Profile::levelTime"))) continue;
                 what += ", quest level round " + std::to_string(l->score);
             }
             c.ok(dir + "/profile.dat", what);
@@ -136,8 +139,6 @@ int runCheckSaves(const std::vector<std::string>&) {
     for (const auto& dir : {profilesFolder, userFolder + "/Data/"})
         for (const auto& n : plat::listFolder(dir))
             if (n.find(".tmp-") != std::string::npos) std::printf("note %s%s: an unfinished save's temporary\n", dir.c_str(), n.c_str());
-    if (c.highRound - c.lowRound > 1 && c.highRound >= c.lowRound)
-        c.fail(userFolder, "files of rounds " + std::to_string(c.lowRound) + " to " + std::to_string(c.highRound));
     std::printf("%s\n", c.failures ? "saves damaged" : "saves whole");
     return c.failures ? 1 : 0;
 }

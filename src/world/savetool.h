@@ -7,10 +7,10 @@
 //                         progress when there are none), then saves every
 //                         profile, the list and the settings ROUNDS times
 //                         (0: until the process is ended). Each round stamps
-//                         its number into every profile and quest level.
+//                         its number near the start and at the end of every
+//                         profile and quest level.
 //   --check-saves         reads every save file strictly; exit 1 when any
-//                         is unreadable, incomplete, or from a round more
-//                         than one apart from the others.
+//                         is unreadable, cut short, or holds two rounds.
 // Together they show that a save ended at any moment leaves whole files.
 int runSaveLoop(const std::vector<std::string>& args);
 int runCheckSaves(const std::vector<std::string>& args);

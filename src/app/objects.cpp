@@ -3,6 +3,7 @@
 #include "app/control.h"
 #include "app/screenpreview.h"
 #include "app/startup.h"
+#include "datafiles/teksty.h"
 #include "gui/mouse.h"
 #include "match3/levelmanager.h"
 #include "options/globalsnd.h"

@@ -1,6 +1,7 @@
 #include "app/display.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/deltatime.h"
 #include "app/ekran.h"
@@ -167,9 +168,22 @@ void clearFrame() {
 }
 
 namespace {
+// The first shown frame of the first screen, in every mode, for the start-up
+// benchmark: the present's monotonic clock reading, which another process can
+// compare with its own.
+void traceFirstFrame() {
+    static bool traced = false;
+    if (traced || currentScreenName().empty()) return;
+    traced = true;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f", plat::lastPresentMonotonicMs());
+    traceEvent("first-frame", {{"screen", currentScreenName()}, {"monotonic_ms", traceRaw(buf)}});
+}
+
 void showFrame() {
     if (frameHook) frameHook();
     plat::flip();
+    traceFirstFrame();
     // Effects not played yet are decoded one per frame once the frame is out,
     // so that neither the start nor a first play waits for them.
     plat::decodePendingSounds(1);

@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +24,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/framestats.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -59,19 +59,7 @@ void onScreenChange(const std::string& name) {
     plat::debugLog("screen " + name);
 }
 
-// The first shown frame of the first screen, for the start-up benchmark: a
-// monotonic clock reading that another process can compare with its own.
-void onFrame() {
-    static bool firstShown = false;
-    if (!firstShown && !currentScreenName().empty()) {
-        firstShown = true;
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.3f", ms);
-        traceEvent("first-frame", {{"screen", currentScreenName()}, {"monotonic_ms", traceRaw(buf)}});
-    }
-    scriptOnFrame();
-}
+void onFrame() { scriptOnFrame(); }
 
 }  // namespace
 
@@ -101,6 +89,7 @@ void printGameHelp() {
         "  --virtual-time       the clock moves exactly one 1/60 s frame per frame; no waiting\n"
         "  --script FILE        drive the game from a script of input steps\n"
         "  --trace FILE         write one JSON line per screen change and notable event\n"
+        "  --frame-stats FILE   write the frame count and busy time per frame when the run ends\n"
         "  --check-data         check every data file and what it names; exit 1 on any problem\n"
         "  --show-screen NAME   start normally, then open the modal screen NAME alone; the run\n"
         "                       ends when it closes, with its answer in the trace\n"
@@ -151,6 +140,9 @@ int parseGameOptions(int argc, char** argv) {
         } else if (a == "--show-screen") {
             if (!(v = need(i, "--show-screen"))) return 2;
             gameOptions.showScreen = v;
+        } else if (a == "--frame-stats") {
+            if (!(v = need(i, "--frame-stats"))) return 2;
+            gameOptions.frameStatsPath = absoluteFrom(gameOptions.startDir, v);
         } else if (a == "--seed") {
             if (!(v = need(i, "--seed"))) return 2;
             char* end = nullptr;
@@ -299,6 +291,7 @@ int runGame() {
     if (gameOptions.seedSet) seedRnd(gameOptions.seed);
     plat::setVirtualTime(gameOptions.virtualTime);
     if (!enterGameFolder()) return 1;
+    plat::setFrameStatsFile(gameOptions.frameStatsPath);
     setScriptBaseDir(gameOptions.startDir);
     const bool toolRun = gameOptions.checkData || !gameOptions.extra.empty();
     // The tools keep their debug log in the user folder too.

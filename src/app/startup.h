@@ -15,6 +15,7 @@ struct TGameOptions {
     std::string userDir;
     std::string scriptPath;
     std::string tracePath;
+    std::string frameStatsPath;  // frame figures written when the run ends
     bool seedSet = false;
     uint32_t seed = 0;
     bool virtualTime = false;

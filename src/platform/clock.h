@@ -16,4 +16,11 @@ void advanceVirtualMs(double ms);
 // Sleeps on real time; on virtual time it only moves the clock.
 void delayMs(int ms);
 
+// Real time whatever the mode, in fractional milliseconds: since the program
+// started, and on the steady clock's own scale (comparable between processes).
+double realMs();
+double monotonicMs();
+// CPU time of the calling thread, in ms.
+double threadCpuMs();
+
 }  // namespace plat

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/framestats.h"
 #include "platform/log.h"
 #include "platform/sdl_internal.h"
 
@@ -29,6 +30,9 @@ struct TGfxState {
     uint8_t clsR = 0, clsG = 0, clsB = 0;
     uint64_t frames = 0;
     double nextFrameMs = 0;
+    double frameStartMs = -1;  // real time the current frame began (after the previous pacing wait)
+    double frameStartCpu = 0;
+    double lastPresentMonotonic = 0;
     bool resized = false;
     int textures = 0;
     bool fullScreen = false;
@@ -614,20 +618,40 @@ void cls() {
 
 void flip() {
     if (!st.ren) return;
+    // Batching renderers draw the queued frame here, so the present that
+    // follows is the display's part alone.
+    SDL_RenderFlush(st.ren);
+    const double drawn = realMs();
     SDL_RenderPresent(st.ren);
+    const double presented = realMs();
+    st.lastPresentMonotonic = monotonicMs();
     ++st.frames;
+    // A present that waits for the display is not the game's work.
+    noteFrameShown((st.vsync ? drawn : presented) - st.frameStartMs, threadCpuMs() - st.frameStartCpu,
+                   st.frameStartMs >= 0);
+    noteFirstFrameShown(presented);
     if (virtualTime()) {
         advanceVirtualFrame();
+        st.frameStartMs = realMs();
+        st.frameStartCpu = threadCpuMs();
         return;
     }
     // Pace to 60 frames per second unless the display's own refresh does it.
-    if (st.vsync && st.refresh >= 59 && st.refresh <= 61) return;
+    if (st.vsync && st.refresh >= 59 && st.refresh <= 61) {
+        st.frameStartMs = realMs();
+        st.frameStartCpu = threadCpuMs();
+        return;
+    }
     double now = static_cast<double>(millisecs());
     if (st.nextFrameMs < now - 100) st.nextFrameMs = now;
     st.nextFrameMs += 1000.0 / 60.0;
     double wait = st.nextFrameMs - now;
     if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+    st.frameStartMs = realMs();
+    st.frameStartCpu = threadCpuMs();
 }
+
+double lastPresentMonotonicMs() { return st.lastPresentMonotonic; }
 
 uint64_t framesPresented() { return st.frames; }
 

@@ -123,6 +123,8 @@ void cls();
 // time it moves the clock one frame on and does not wait.
 void flip();
 uint64_t framesPresented();
+// When the last frame was shown, on the steady clock's own scale (monotonicMs).
+double lastPresentMonotonicMs();
 
 // Grabs a rectangle of the display in pixels into an image.
 PImage grabPixels(int x, int y, int w, int h);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/audio.h"
+#include "platform/framestats.h"
 #include "platform/input_internal.h"
 #include "platform/log.h"
 #include "platform/sdl_internal.h"
@@ -112,6 +113,7 @@ void endProgram(int exitCode) {
     if (!ending) {
         ending = true;
         if (endHandler) endHandler();
+        writeFrameStatsFile();
     }
     closeAudio();
     // No destructors run after this point: the platform is closed and the

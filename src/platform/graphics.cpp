@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/framepacer.h"
 #include "platform/framestats.h"
 #include "platform/log.h"
 #include "platform/sdl_internal.h"
@@ -29,7 +32,6 @@ struct TGfxState {
     float hx = 0, hy = 0;
     uint8_t clsR = 0, clsG = 0, clsB = 0;
     uint64_t frames = 0;
-    double nextFrameMs = 0;
     double frameStartMs = -1;  // real time the current frame began (after the previous pacing wait)
     double frameStartCpu = 0;
     double lastPresentMonotonic = 0;
@@ -37,6 +39,19 @@ struct TGfxState {
     int textures = 0;
     bool fullScreen = false;
 } st;
+
+// The real clock of the frame pacer.
+struct TPacerClock : TFramePacer::TClock {
+    double nowMs() override { return realMs(); }
+    void sleepMs(double ms) override { std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms)); }
+    void spin() override { std::this_thread::yield(); }
+};
+
+TFramePacer& pacer() {
+    static TPacerClock clock;
+    static TFramePacer p(clock);
+    return p;
+}
 
 float pxScaleX() { return st.outW / st.vw; }
 float pxScaleY() { return st.outH / st.vh; }
@@ -226,7 +241,11 @@ bool openDisplay(int width, int height, bool fullScreen, const std::string& titl
         if (SDL_GetRendererInfo(st.ren, &info) == 0) st.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) st.refresh = mode.refresh_rate;
-        debugLog("display opened: renderer " + rendererName() + (st.vsync ? ", vsync" : ""));
+        debugLog("display opened: renderer " + rendererName() + (st.vsync ? ", vsync" : "") + ", refresh " +
+                 std::to_string(st.refresh) + " Hz");
+        // The display's own waiting is worth trusting only near 60 Hz; the
+        // pacer then checks that it really happens.
+        pacer().setVsyncClaimed(st.vsync && st.refresh >= 59 && st.refresh <= 61);
     } else {
         SDL_SetWindowFullscreen(st.win, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!fullScreen) {
@@ -627,26 +646,16 @@ void flip() {
     st.lastPresentMonotonic = monotonicMs();
     ++st.frames;
     // A present that waits for the display is not the game's work.
-    noteFrameShown((st.vsync ? drawn : presented) - st.frameStartMs, threadCpuMs() - st.frameStartCpu,
+    noteFrameShown((pacer().trustingVsync() ? drawn : presented) - st.frameStartMs, threadCpuMs() - st.frameStartCpu,
                    st.frameStartMs >= 0);
     noteFirstFrameShown(presented);
     if (virtualTime()) {
         advanceVirtualFrame();
-        st.frameStartMs = realMs();
-        st.frameStartCpu = threadCpuMs();
-        return;
+    } else {
+        const bool trusted = pacer().trustingVsync();
+        pacer().framePresented();
+        if (trusted && !pacer().trustingVsync()) debugLog("the display does not pace the frames: the game paces them");
     }
-    // Pace to 60 frames per second unless the display's own refresh does it.
-    if (st.vsync && st.refresh >= 59 && st.refresh <= 61) {
-        st.frameStartMs = realMs();
-        st.frameStartCpu = threadCpuMs();
-        return;
-    }
-    double now = static_cast<double>(millisecs());
-    if (st.nextFrameMs < now - 100) st.nextFrameMs = now;
-    st.nextFrameMs += 1000.0 / 60.0;
-    double wait = st.nextFrameMs - now;
-    if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
     st.frameStartMs = realMs();
     st.frameStartCpu = threadCpuMs();
 }

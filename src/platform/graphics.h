@@ -119,8 +119,9 @@ void drawTriangles(const TVertex* v, int count);
 // ---- frame ----------------------------------------------------------------------
 // Clears the viewport with the clear colour.
 void cls();
-// Shows the frame. On real time it is paced to 60 frames per second; on virtual
-// time it moves the clock one frame on and does not wait.
+// Shows the frame. On real time it is paced to 60 frames per second (by the
+// display's vertical sync while that really waits, otherwise by a wait of our
+// own); on virtual time it moves the clock one frame on and does not wait.
 void flip();
 uint64_t framesPresented();
 // When the last frame was shown, on the steady clock's own scale (monotonicMs).

@@ -155,7 +155,12 @@ void drawBorderBars() {
 }
 
 void clearFrame() {
-    if (letterbox.letterboxFlags & 1) {
+    // The borders are cleared when there are any: a display of the logical
+    // area's own shape has none, and its one clear is the area's.
+    const bool borders = letterbox.originX > 0 || letterbox.originY > 0 ||
+                         plat::virtualWidth() > letterbox.logicalWidth + 0.01f ||
+                         plat::virtualHeight() > letterbox.logicalHeight + 0.01f;
+    if ((letterbox.letterboxFlags & 1) && borders) {
         plat::setViewport(-1, -1, static_cast<int>(std::ceil(plat::virtualWidth())) + 2,
                           static_cast<int>(std::ceil(plat::virtualHeight())) + 2);
         plat::setClsColor(letterbox.borderRed, letterbox.borderGreen, letterbox.borderBlue);

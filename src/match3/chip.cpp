@@ -685,14 +685,10 @@ void TChip::drawPicture(const PChipData& kind, float x, float y, float alpha, bo
             f = 0;
         }
     }
-    if (shadow) {
-        plat::setColor(0, 0, 0);
-        plat::setAlpha(0.4f * alpha);
-        plat::drawImage(img, x + 2, y + 2, f);
-    }
     plat::setColor(255, 255, 255);
     plat::setAlpha(alpha);
-    plat::drawImage(img, x, y, f);
+    if (shadow) plat::drawImageShadowed(img, x, y, f, 2, 2, 0.4f);
+    else plat::drawImage(img, x, y, f);
 }
 
 void TChip::draw(float x, float y, int) {

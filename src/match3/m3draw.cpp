@@ -95,12 +95,9 @@ void TM3Game::drawMyLine(float x1, float y1, float x2, float y2, float alpha) {
     plat::setScale(1, 1);
     plat::setRotation(180 + angle);
     plat::setBlend(plat::BLEND_ALPHA);
-    plat::setColor(0, 0, 0);
-    plat::setAlpha(0.5f * alpha);
-    plat::drawImage(img.linia, mx + 2, my + 2);
     plat::setColor(255, 255, 255);
     plat::setAlpha(alpha);
-    plat::drawImage(img.linia, mx, my);
+    plat::drawImageShadowed(img.linia, mx, my, 0, 2, 2, 0.5f);
     resetDraw();
 }
 

@@ -270,14 +270,10 @@ void TTile::drawOnlyTile(int force, int withShadow) {
     plat::setScale(ts, ts);
     plat::setRotation(tr);
     plat::setBlend(plat::BLEND_ALPHA);
-    if (withShadow) {
-        plat::setColor(0, 0, 0);
-        plat::setAlpha(0.4f * ta);
-        td->draw(dim.x + 3, dim.y + 3, 0, force);
-    }
     plat::setColor(255, 255, 255);
     plat::setAlpha(ta);
-    td->draw(dim.x, dim.y, 0, force);
+    if (withShadow) td->drawShadowed(dim.x, dim.y, 0, force, 3, 3, 0.4f);
+    else td->draw(dim.x, dim.y, 0, force);
     resetDraw();
 }
 
@@ -288,12 +284,9 @@ void TTile::draw(int force) {
     plat::setScale(ts, ts);
     plat::setRotation(tr);
     plat::setBlend(plat::BLEND_ALPHA);
-    plat::setColor(0, 0, 0);
-    plat::setAlpha(0.4f * ta);
-    td->draw(dim.x + 3, dim.y + 3, 0, force);
     plat::setColor(255, 255, 255);
     plat::setAlpha(ta);
-    td->draw(dim.x, dim.y, 0, force);
+    td->drawShadowed(dim.x, dim.y, 0, force, 3, 3, 0.4f);
     if (scr.showTileAfterFlash()) drawPoblysk();
     if (scr.showTiles()) {
         plat::setBlend(plat::BLEND_LIGHT);

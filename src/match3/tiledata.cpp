@@ -8,6 +8,10 @@ void TTileData::draw(float x, float y, int frame, int force) const {
     if (id != 0 || force) plat::drawImage(gfx, x, y, frame);
 }
 
+void TTileData::drawShadowed(float x, float y, int frame, int force, float dx, float dy, float shadowAlpha) const {
+    if (id != 0 || force) plat::drawImageShadowed(gfx, x, y, frame, dx, dy, shadowAlpha);
+}
+
 void TTileData::loadGFx(int variant) {
     if (variant < 1 || variant > 5) return;
     std::string path = url;

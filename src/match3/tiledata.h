@@ -20,6 +20,9 @@ public:
 
     // Draws a frame of the picture; a hole draws nothing unless forced.
     void draw(float x, float y, int frame, int force) const;
+    // The same over its black shadow at (x + dx, y + dy), `shadowAlpha` times
+    // the current alpha.
+    void drawShadowed(float x, float y, int frame, int force, float dx, float dy, float shadowAlpha) const;
     // Art variant: 1 reloads the picture, 2 to 5 the file with "_" .. "____"
     // in front of its name in the same folder. A failed load changes nothing.
     void loadGFx(int variant);

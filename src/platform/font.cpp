@@ -14,10 +14,13 @@ PFont activeFont;
 struct TTextKey {
     int fontId;
     std::string text;
-    bool operator==(const TTextKey& o) const { return fontId == o.fontId && text == o.text; }
+    uint32_t rgb = 0;  // rendered textures carry their colour; widths do not need one
+    bool operator==(const TTextKey& o) const { return fontId == o.fontId && rgb == o.rgb && text == o.text; }
 };
 struct TTextKeyHash {
-    size_t operator()(const TTextKey& k) const { return std::hash<std::string>()(k.text) * 31u + k.fontId; }
+    size_t operator()(const TTextKey& k) const {
+        return (std::hash<std::string>()(k.text) * 31u + k.fontId) * 31u + k.rgb;
+    }
 };
 struct TTextEntry {
     std::shared_ptr<TTextureRef> tex;
@@ -54,16 +57,18 @@ void evictOld() {
     }
 }
 
-TTextEntry* renderText(const PFont& font, const std::string& text) {
+// Text is rendered in its colour, so that drawing it is a plain blend and
+// never a tinted one.
+TTextEntry* renderText(const PFont& font, const std::string& text, uint8_t r, uint8_t g, uint8_t b) {
     if (!font || !font->ref || !font->ref->font || text.empty() || !sdlRenderer()) return nullptr;
-    TTextKey key{fontId(font), text};
+    TTextKey key{fontId(font), text, (uint32_t(r) << 16) | (uint32_t(g) << 8) | b};
     auto it = textCache.find(key);
     if (it != textCache.end()) {
         it->second.lastFrame = currentFrame();
         return &it->second;
     }
     evictOld();
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font->ref->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font->ref->font, text.c_str(), SDL_Color{r, g, b, 255});
     if (!s) return nullptr;
     SDL_Texture* t = textureFromSurface(s, false);
     TTextEntry e;
@@ -134,12 +139,17 @@ int textWidth(const std::string& text) { return textWidth(activeFont, text); }
 int textHeight(const std::string& text) { return textHeight(activeFont, text); }
 
 void drawText(const PFont& font, const std::string& text, float x, float y) {
-    TTextEntry* e = renderText(font, printable(text));
+    int r, g, b;
+    getColor(r, g, b);
+    TTextEntry* e = renderText(font, printable(text), static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                               static_cast<uint8_t>(b));
     if (!e) return;
     float hx, hy;
     getHandle(hx, hy);
     SDL_Rect src{0, 0, e->w, e->h};
+    setColor(255, 255, 255);
     drawTextureRegion(e->tex->tex, src, x, y, static_cast<float>(e->w), static_cast<float>(e->h), hx, hy);
+    setColor(r, g, b);
 }
 
 void drawText(const std::string& text, float x, float y) { drawText(activeFont, text, x, y); }

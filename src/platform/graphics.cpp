@@ -32,6 +32,10 @@ struct TGfxState {
     float hx = 0, hy = 0;
     uint8_t clsR = 0, clsG = 0, clsB = 0;
     uint64_t frames = 0;
+    // A clear not yet done: skipped when an opaque picture covers it first.
+    bool clearPending = false;
+    SDL_Rect clearRect{};
+    uint8_t clearR = 0, clearG = 0, clearB = 0;
     double frameStartMs = -1;  // real time the current frame began (after the previous pacing wait)
     double frameStartCpu = 0;
     double lastPresentMonotonic = 0;
@@ -79,19 +83,44 @@ void refreshOutputSize() {
     }
 }
 
+// The drawing area in pixels: the viewport, or the whole surface.
+SDL_Rect clipPixels() {
+    SDL_Rect r{0, 0, st.outW, st.outH};
+    if (st.vpSet) {
+        float sx = pxScaleX(), sy = pxScaleY();
+        r.x = static_cast<int>(std::floor(st.vpX * sx));
+        r.y = static_cast<int>(std::floor(st.vpY * sy));
+        r.w = static_cast<int>(std::ceil((st.vpX + st.vpW) * sx)) - r.x;
+        r.h = static_cast<int>(std::ceil((st.vpY + st.vpH) * sy)) - r.y;
+    }
+    return r;
+}
+
 void applyClip() {
     if (!st.ren) return;
     if (!st.vpSet) {
         SDL_RenderSetClipRect(st.ren, nullptr);
         return;
     }
-    float sx = pxScaleX(), sy = pxScaleY();
-    SDL_Rect r;
-    r.x = static_cast<int>(std::floor(st.vpX * sx));
-    r.y = static_cast<int>(std::floor(st.vpY * sy));
-    r.w = static_cast<int>(std::ceil((st.vpX + st.vpW) * sx)) - r.x;
-    r.h = static_cast<int>(std::ceil((st.vpY + st.vpH) * sy)) - r.y;
+    const SDL_Rect r = clipPixels();
     SDL_RenderSetClipRect(st.ren, &r);
+}
+
+// Does the clear that cls() left pending; every drawing call but an opaque
+// picture over the whole cleared area comes here first.
+void flushClear() {
+    if (!st.clearPending || !st.ren) return;
+    st.clearPending = false;
+    SDL_RenderSetClipRect(st.ren, nullptr);
+    SDL_SetRenderDrawBlendMode(st.ren, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(st.ren, st.clearR, st.clearG, st.clearB, 255);
+    SDL_RenderFillRect(st.ren, &st.clearRect);
+    applyClip();
+}
+
+bool rectContains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 // Rotates and scales a point of a shape given relative to its handle.
@@ -107,6 +136,18 @@ void transformPoint(float lx, float ly, float x, float y, float& outX, float& ou
     }
     outX = (x + st.ox + px) * pxScaleX();
     outY = (y + st.oy + py) * pxScaleY();
+}
+
+bool fullyOpaque(const SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4) return false;
+    const uint32_t amask = s->format->Amask;
+    if (!amask) return true;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & amask) != amask) return false;
+    }
+    return true;
 }
 
 void bleedTransparentEdges(SDL_Surface* s) {
@@ -145,9 +186,11 @@ void bleedTransparentEdges(SDL_Surface* s) {
 }
 
 PImage imageFromSurface(SDL_Surface* surf, const std::string& path) {
-    SDL_Texture* tex = textureFromSurface(surf, true);
+    bool opaque = false;
+    SDL_Texture* tex = textureFromSurface(surf, true, &opaque);
     if (!tex) return nullptr;
     auto img = std::make_shared<TImage>();
+    img->opaque = opaque;
     img->tex = std::make_shared<TTextureRef>();
     img->tex->tex = tex;
     img->texWidth = surf->w;
@@ -184,6 +227,7 @@ int liveTextures() { return st.textures; }
 uint64_t currentFrame() { return st.frames; }
 
 void noteWindowResized() {
+    flushClear();
     refreshOutputSize();
     applyClip();
     st.resized = true;
@@ -195,14 +239,23 @@ bool takeDisplayResized() {
     return r;
 }
 
-SDL_Texture* textureFromSurface(SDL_Surface* s, bool bleedEdges) {
+SDL_Texture* textureFromSurface(SDL_Surface* s, bool bleedEdges, bool* opaque) {
     if (!st.ren || !s) return nullptr;
-    if (bleedEdges) {
-        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-        bleedTransparentEdges(s);
-        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const bool solid = opaque && fullyOpaque(s);
+    if (bleedEdges && !solid) bleedTransparentEdges(s);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_Texture* t = nullptr;
+    if (solid) {
+        // Without an alpha channel, in the layout of the window's pixels: a
+        // straight copy where nothing shows through.
+        if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0)) {
+            t = SDL_CreateTextureFromSurface(st.ren, rgb);
+            SDL_FreeSurface(rgb);
+        }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(st.ren, s);
+    if (opaque) *opaque = t != nullptr;
+    if (!t) t = SDL_CreateTextureFromSurface(st.ren, s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -268,6 +321,7 @@ void setWindowSize(int w, int h) {
 bool isFullScreen() { return st.fullScreen; }
 
 void closeDisplay() {
+    st.clearPending = false;
     if (st.ren) SDL_DestroyRenderer(st.ren);
     if (st.win) SDL_DestroyWindow(st.win);
     st.ren = nullptr;
@@ -445,7 +499,56 @@ PImage createImage(int w, int h, const uint32_t* rgba) {
         dst[(i / w) * (s->pitch / 4) + i % w] = SDL_MapRGBA(s->format, p[0], p[1], p[2], p[3]);
     }
     PImage img = imageFromSurface(s, "");
+    if (img) {
+        // Kept (before the edges are bled) so that its shadows can be made.
+        auto argb = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(w) * h);
+        for (int i = 0; i < w * h; ++i) {
+            const uint8_t* p = bytes + i * 4;
+            (*argb)[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        }
+        img->generated = argb;
+    }
     SDL_FreeSurface(s);
+    return img;
+}
+
+PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaque) {
+    if (!st.ren || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(st.ren)) return nullptr;
+    flushClear();
+    SDL_Texture* t = SDL_CreateTexture(st.ren, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    noteTextureCreated();
+    auto img = std::make_shared<TImage>();
+    img->tex = std::make_shared<TTextureRef>();
+    img->tex->tex = t;
+    img->texWidth = img->width = w;
+    img->texHeight = img->height = h;
+    img->opaque = opaque;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_Texture* screen = SDL_GetRenderTarget(st.ren);
+    if (SDL_SetRenderTarget(st.ren, t) != 0) return nullptr;
+    const TGfxState saved = st;
+    st.outW = w;
+    st.outH = h;
+    st.vw = static_cast<float>(w);
+    st.vh = static_cast<float>(h);
+    st.ox = st.oy = 0;
+    st.vpSet = false;
+    applyClip();
+    resetDrawState();
+    SDL_SetRenderDrawBlendMode(st.ren, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(st.ren, 0, 0, 0, opaque ? 255 : 0);
+    SDL_RenderClear(st.ren);
+    draw();
+    flushClear();
+    SDL_SetRenderTarget(st.ren, screen);
+    // The drawing state comes back as it was; counters move on.
+    const int textures = st.textures;
+    st = saved;
+    st.textures = textures;
+    applyClip();
     return img;
 }
 
@@ -484,7 +587,7 @@ int TImage::alphaAt(int x, int y, int frame) const {
 }
 
 void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy, float w, float h, float hx,
-                       float hy) {
+                       float hy, bool opaque) {
     if (!st.ren || !tex || st.alpha <= 0) return;
     float asx = std::fabs(st.sx), asy = std::fabs(st.sy);
     if (asx == 0 || asy == 0) return;
@@ -495,10 +598,26 @@ void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy
     float hys = (st.sy < 0 ? (h - hy) : hy) * asy;
     const float psx = pxScaleX(), psy = pxScaleY();
     SDL_FRect dst{(dx + st.ox - hxs) * psx, (dy + st.oy - hys) * psy, w * asx * psx, h * asy * psy};
+    const uint8_t alpha = alphaByte(st.alpha);
+    const bool upright = st.rot == 0 && flip == SDL_FLIP_NONE;
+    // A picture without transparency, fully opaque and upright, hides what is
+    // under it: no blending, and a clear it covers need not be done at all.
+    SDL_BlendMode mode = sdlBlend(st.blend);
+    if (opaque && upright && alpha == 255 && st.blend == BLEND_ALPHA) mode = SDL_BLENDMODE_NONE;
+    if (st.clearPending) {
+        // Covered both as given and as a renderer that cuts to whole pixels draws it.
+        const SDL_Rect& c = st.clearRect;
+        const SDL_Rect cut{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                           static_cast<int>(dst.h)};
+        const bool covers = dst.x <= c.x && dst.y <= c.y && dst.x + dst.w >= c.x + c.w && dst.y + dst.h >= c.y + c.h &&
+                            rectContains(cut, c) && rectContains(clipPixels(), c);
+        if (mode == SDL_BLENDMODE_NONE && covers) st.clearPending = false;
+        else flushClear();
+    }
     SDL_SetTextureColorMod(tex, st.r, st.g, st.b);
-    SDL_SetTextureAlphaMod(tex, alphaByte(st.alpha));
-    SDL_SetTextureBlendMode(tex, sdlBlend(st.blend));
-    if (st.rot == 0 && flip == SDL_FLIP_NONE) {
+    SDL_SetTextureAlphaMod(tex, alpha);
+    SDL_SetTextureBlendMode(tex, mode);
+    if (upright) {
         SDL_RenderCopyF(st.ren, tex, &src, &dst);
     } else {
         SDL_FPoint c{hxs * psx, hys * psy};
@@ -523,7 +642,7 @@ void drawImage(const PImage& img, float x, float y, int frame) {
     SDL_Rect src;
     if (!frameRect(img, frame, src)) return;
     drawTextureRegion(img->tex->tex, src, x, y, static_cast<float>(img->width), static_cast<float>(img->height),
-                      img->handleX, img->handleY);
+                      img->handleX, img->handleY, img->opaque);
 }
 
 void drawImageRect(const PImage& img, float x, float y, float w, float h, int frame) {
@@ -531,7 +650,7 @@ void drawImageRect(const PImage& img, float x, float y, float w, float h, int fr
     if (!frameRect(img, frame, src) || img->width == 0 || img->height == 0) return;
     // The handle scales with the picture, as the picture is stretched around it.
     float hx = img->handleX * w / img->width, hy = img->handleY * h / img->height;
-    drawTextureRegion(img->tex->tex, src, x, y, w, h, hx, hy);
+    drawTextureRegion(img->tex->tex, src, x, y, w, h, hx, hy, img->opaque);
 }
 
 void drawSubImageRect(const PImage& img, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
@@ -546,13 +665,172 @@ void drawSubImageRect(const PImage& img, float x, float y, float w, float h, flo
     if (x1 - x0 < 1 || y1 - y0 < 1) return;
     SDL_Rect part{src.x + static_cast<int>(x0), src.y + static_cast<int>(y0), static_cast<int>(x1 - x0),
                   static_cast<int>(y1 - y0)};
-    drawTextureRegion(img->tex->tex, part, x, y, w, h, hx, hy);
+    drawTextureRegion(img->tex->tex, part, x, y, w, h, hx, hy, img->opaque);
+}
+
+// ---- shadows --------------------------------------------------------------------
+
+struct TShadowCache {
+    bool noSource = false;  // the picture's file cannot be read again: shadows are tinted copies
+    struct TShadow {
+        uint8_t alpha;
+        std::shared_ptr<TTextureRef> tex;  // the image's layout, black, alpha scaled
+    };
+    struct TComposed {
+        int dx, dy;
+        uint8_t alpha;
+        std::shared_ptr<TTextureRef> tex;  // frame f in cell f, each cell the frame over its shadow
+        int cellW, cellH, cols;
+    };
+    std::vector<TShadow> shadows;
+    std::vector<TComposed> composed;
+};
+
+namespace {
+std::shared_ptr<TTextureRef> wrapTexture(SDL_Texture* t) {
+    if (!t) return nullptr;
+    auto ref = std::make_shared<TTextureRef>();
+    ref->tex = t;
+    return ref;
+}
+
+// The picture's pixels as loaded or made, when they still match the image.
+SDL_Surface* sourcePixels(const TImage& img) {
+    SDL_Surface* s = nullptr;
+    if (img.generated && img.generated->size() == static_cast<size_t>(img.texWidth) * img.texHeight) {
+        s = SDL_CreateRGBSurfaceWithFormat(0, img.texWidth, img.texHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s)
+            for (int y = 0; y < s->h; ++y)
+                std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, img.generated->data() + y * s->w,
+                            static_cast<size_t>(s->w) * 4);
+        return s;
+    }
+    if (img.path.empty()) return nullptr;
+    s = loadSurface(img.path);
+    if (s && (s->w != img.texWidth || s->h != img.texHeight)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
+}
+
+uint32_t& pixelAt(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x];
+}
+
+TShadowCache& shadowCache(const TImage& img) {
+    if (!img.shadows) img.shadows = std::make_shared<TShadowCache>();
+    return *img.shadows;
+}
+
+const TShadowCache::TShadow* shadowPicture(const TImage& img, uint8_t alpha) {
+    TShadowCache& c = shadowCache(img);
+    for (const auto& sh : c.shadows)
+        if (sh.alpha == alpha) return sh.tex ? &sh : nullptr;
+    if (c.noSource) return nullptr;
+    SDL_Surface* s = sourcePixels(img);
+    if (!s) {
+        c.noSource = true;
+        return nullptr;
+    }
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            uint32_t& p = pixelAt(s, x, y);
+            p = ((((p >> 24) * alpha + 127) / 255) << 24);
+        }
+    c.shadows.push_back({alpha, wrapTexture(textureFromSurface(s, false))});
+    SDL_FreeSurface(s);
+    return c.shadows.back().tex ? &c.shadows.back() : nullptr;
+}
+
+const TShadowCache::TComposed* composedPicture(const TImage& img, int dx, int dy, uint8_t alpha) {
+    TShadowCache& c = shadowCache(img);
+    for (const auto& cp : c.composed)
+        if (cp.dx == dx && cp.dy == dy && cp.alpha == alpha) return cp.tex ? &cp : nullptr;
+    if (c.noSource) return nullptr;
+    // Offsets larger than the picture are not worth a picture of their own.
+    if (std::abs(dx) > img.width || std::abs(dy) > img.height) return nullptr;
+    SDL_Surface* src = sourcePixels(img);
+    if (!src) {
+        c.noSource = true;
+        return nullptr;
+    }
+    TShadowCache::TComposed cp{dx, dy, alpha, nullptr, img.width + std::abs(dx), img.height + std::abs(dy), 1};
+    cp.cols = std::clamp(4096 / cp.cellW, 1, img.frames);
+    const int rows = (img.frames + cp.cols - 1) / cp.cols;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, cp.cols * cp.cellW, rows * cp.cellH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+        SDL_FillRect(out, nullptr, 0);
+        const int ix = std::max(0, -dx), iy = std::max(0, -dy);  // the frame in its cell
+        const int sx = std::max(0, dx), sy = std::max(0, dy);    // the shadow in its cell
+        auto framePixel = [&](int cell, int x, int y) -> uint32_t {
+            if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0;
+            return pixelAt(src, (cell % img.cols) * img.width + x, (cell / img.cols) * img.height + y);
+        };
+        for (int f = 0; f < img.frames; ++f) {
+            const int cell = img.firstCell + f, ox = (f % cp.cols) * cp.cellW, oy = (f / cp.cols) * cp.cellH;
+            for (int y = 0; y < cp.cellH; ++y)
+                for (int x = 0; x < cp.cellW; ++x) {
+                    // The frame over its shadow, as blending one over the other would give.
+                    const uint32_t p = framePixel(cell, x - ix, y - iy);
+                    const double ai = (p >> 24) / 255.0;
+                    const double as = ((((framePixel(cell, x - sx, y - sy) >> 24) * alpha + 127) / 255)) / 255.0;
+                    const double ao = ai + as * (1 - ai);
+                    if (ao <= 0) continue;
+                    auto channel = [&](int shift) {
+                        return static_cast<uint32_t>(std::lround(((p >> shift) & 0xff) * ai / ao)) << shift;
+                    };
+                    pixelAt(out, ox + x, oy + y) =
+                        (static_cast<uint32_t>(std::lround(ao * 255)) << 24) | channel(16) | channel(8) | channel(0);
+                }
+        }
+        cp.tex = wrapTexture(textureFromSurface(out, true));
+        SDL_FreeSurface(out);
+    }
+    SDL_FreeSurface(src);
+    c.composed.push_back(cp);
+    return c.composed.back().tex ? &c.composed.back() : nullptr;
+}
+}  // namespace
+
+void drawImageShadowed(const PImage& img, float x, float y, int frame, float dx, float dy, float shadowAlpha) {
+    SDL_Rect src;
+    if (!frameRect(img, frame, src) || st.alpha <= 0) return;
+    const uint8_t sa = alphaByte(shadowAlpha);
+    const int idx = static_cast<int>(std::lround(dx)), idy = static_cast<int>(std::lround(dy));
+    const bool atRest = st.blend == BLEND_ALPHA && st.rot == 0 && st.sx == 1 && st.sy == 1 && alphaByte(st.alpha) == 255 &&
+                        st.r == 255 && st.g == 255 && st.b == 255 && idx == dx && idy == dy;
+    if (atRest) {
+        if (const auto* cp = composedPicture(*img, idx, idy, sa)) {
+            const SDL_Rect cell{(frame % cp->cols) * cp->cellW, (frame / cp->cols) * cp->cellH, cp->cellW, cp->cellH};
+            drawTextureRegion(cp->tex->tex, cell, x, y, static_cast<float>(cp->cellW), static_cast<float>(cp->cellH),
+                              img->handleX + std::max(0, -idx), img->handleY + std::max(0, -idy));
+            return;
+        }
+    }
+    const uint8_t r = st.r, g = st.g, b = st.b;
+    if (const auto* sh = shadowPicture(*img, sa)) {
+        st.r = st.g = st.b = 255;  // the picture is black already: no tint
+        drawTextureRegion(sh->tex->tex, src, x + dx, y + dy, static_cast<float>(img->width),
+                          static_cast<float>(img->height), img->handleX, img->handleY);
+    } else {
+        const float a = st.alpha;
+        st.r = st.g = st.b = 0;
+        st.alpha = a * shadowAlpha;
+        drawImage(img, x + dx, y + dy, frame);
+        st.alpha = a;
+    }
+    st.r = r;
+    st.g = g;
+    st.b = b;
+    drawImage(img, x, y, frame);
 }
 
 // ---- shapes -------------------------------------------------------------------
 
 void drawRect(float x, float y, float w, float h) {
     if (!st.ren || st.alpha <= 0) return;
+    flushClear();
     SDL_SetRenderDrawBlendMode(st.ren, sdlBlend(st.blend));
     SDL_SetRenderDrawColor(st.ren, st.r, st.g, st.b, alphaByte(st.alpha));
     if (st.rot == 0) {
@@ -577,6 +855,7 @@ void drawRect(float x, float y, float w, float h) {
 
 void drawLine(float x1, float y1, float x2, float y2) {
     if (!st.ren || st.alpha <= 0) return;
+    flushClear();
     SDL_SetRenderDrawBlendMode(st.ren, sdlBlend(st.blend));
     SDL_SetRenderDrawColor(st.ren, st.r, st.g, st.b, alphaByte(st.alpha));
     float ax, ay, bx, by;
@@ -587,6 +866,7 @@ void drawLine(float x1, float y1, float x2, float y2) {
 
 void drawOval(float x, float y, float w, float h) {
     if (!st.ren || st.alpha <= 0) return;
+    flushClear();
     const int n = 40;
     SDL_Vertex v[n + 1];
     int idx[n * 3];
@@ -610,6 +890,7 @@ void drawOval(float x, float y, float w, float h) {
 
 void drawTriangles(const TVertex* vs, int count) {
     if (!st.ren || count < 3) return;
+    flushClear();
     std::vector<SDL_Vertex> v(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         v[i].position = SDL_FPoint{(vs[i].x + st.ox) * pxScaleX(), (vs[i].y + st.oy) * pxScaleY()};
@@ -624,19 +905,22 @@ void drawTriangles(const TVertex* vs, int count) {
 
 void cls() {
     if (!st.ren) return;
-    SDL_SetRenderDrawBlendMode(st.ren, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(st.ren, st.clsR, st.clsG, st.clsB, 255);
-    if (!st.vpSet) {
-        SDL_RenderClear(st.ren);
-        return;
-    }
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(st.ren, &clip);
-    SDL_RenderFillRect(st.ren, &clip);
+    // Done later, or never when the first thing drawn is an opaque picture
+    // over all of it (most screens start with a full-screen background).
+    const SDL_Rect r = clipPixels();
+    const bool sameColour = st.clearR == st.clsR && st.clearG == st.clsG && st.clearB == st.clsB;
+    if (st.clearPending && sameColour && rectContains(st.clearRect, r)) return;
+    if (st.clearPending && !(sameColour && rectContains(r, st.clearRect))) flushClear();
+    st.clearPending = true;
+    st.clearRect = r;
+    st.clearR = st.clsR;
+    st.clearG = st.clsG;
+    st.clearB = st.clsB;
 }
 
 void flip() {
     if (!st.ren) return;
+    flushClear();
     // Batching renderers draw the queued frame here, so the present that
     // follows is the display's part alone.
     SDL_RenderFlush(st.ren);
@@ -664,8 +948,19 @@ double lastPresentMonotonicMs() { return st.lastPresentMonotonic; }
 
 uint64_t framesPresented() { return st.frames; }
 
+std::vector<uint32_t> readPixels(int x, int y, int w, int h) {
+    std::vector<uint32_t> px;
+    if (!st.ren || w <= 0 || h <= 0) return px;
+    flushClear();
+    px.resize(static_cast<size_t>(w) * h);
+    SDL_Rect r{x, y, w, h};
+    if (SDL_RenderReadPixels(st.ren, &r, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) px.clear();
+    return px;
+}
+
 PImage grabPixels(int x, int y, int w, int h) {
     if (!st.ren || w <= 0 || h <= 0) return nullptr;
+    flushClear();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_Rect r{x, y, w, h};
@@ -673,24 +968,20 @@ PImage grabPixels(int x, int y, int w, int h) {
         SDL_FreeSurface(s);
         return nullptr;
     }
-    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
     // Make it opaque: the read-back alpha of the frame buffer is meaningless.
     auto* px = static_cast<uint32_t*>(s->pixels);
     for (int i = 0; i < h; ++i)
         for (int j = 0; j < w; ++j) px[i * (s->pitch / 4) + j] |= 0xff000000u;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(st.ren, s);
-    if (!t) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    noteTextureCreated();
+    bool opaque = false;
+    SDL_Texture* t = textureFromSurface(s, false, &opaque);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
     auto img = std::make_shared<TImage>();
+    img->opaque = opaque;
     img->tex = std::make_shared<TTextureRef>();
     img->tex->tex = t;
     img->texWidth = img->width = w;
     img->texHeight = img->height = h;
-    SDL_FreeSurface(s);
     return img;
 }
 
@@ -742,6 +1033,7 @@ bool encodePng(SDL_Surface* s, std::string& out) {
 
 bool saveScreenshot(const std::string& path, float x, float y, float w, float h, int outW, int outH) {
     if (!st.ren) return false;
+    flushClear();
     SDL_Rect r;
     r.x = static_cast<int>(std::lround((x + st.ox) * pxScaleX()));
     r.y = static_cast<int>(std::lround((y + st.oy) * pxScaleY()));

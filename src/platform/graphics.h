@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // 2D drawing over the platform renderer, with a drawing state in the game's
 // terms: colour, alpha, blend mode, scale, rotation (degrees, clockwise),
@@ -10,6 +12,7 @@
 namespace plat {
 
 struct TTextureRef;  // the platform texture behind an image
+struct TShadowCache;  // shadow pictures of an image, made when first drawn
 
 enum TBlend { BLEND_ALPHA = 0, BLEND_LIGHT = 1, BLEND_SOLID = 2 };
 
@@ -34,7 +37,10 @@ public:
     int texHeight = 0;
     int firstCell = 0;
     int cols = 1;
+    bool opaque = false;  // no transparent pixel: drawn without blending where nothing shows through
     mutable std::shared_ptr<std::string> pixels;  // RGBA, loaded on the first alphaAt
+    std::shared_ptr<const std::vector<uint32_t>> generated;  // a made picture's pixels (ARGB), for its shadows
+    mutable std::shared_ptr<TShadowCache> shadows;
 };
 using PImage = std::shared_ptr<TImage>;
 
@@ -94,6 +100,12 @@ PImage loadAnimImage(const std::string& path, int cellW, int cellH, int first, i
 bool imageFileSize(const std::string& path, int& w, int& h);
 // A picture from RGBA pixels (w*h*4 bytes), for generated images.
 PImage createImage(int w, int h, const uint32_t* rgba);
+// A static layer drawn once: `draw` runs with the drawing calls going into a
+// picture of w x h units (origin 0, no viewport, drawing state reset) instead
+// of the screen. An `opaque` layer covers every pixel and draws without
+// blending. Screens draw their unchanging parts so instead of every frame.
+// Null when the renderer cannot draw into pictures.
+PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaque = false);
 void setImageHandle(const PImage& img, float x, float y);
 void midHandleImage(const PImage& img);
 
@@ -104,6 +116,14 @@ void drawImageRect(const PImage& img, float x, float y, float w, float h, int fr
 // part's own handle (hx, hy).
 void drawSubImageRect(const PImage& img, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
                       float hx = 0, float hy = 0, int frame = 0);
+
+// The frame over its own black shadow: the shadow offset by (dx, dy), at
+// `shadowAlpha` times the current alpha, and otherwise drawn like the frame
+// (scale, rotation, blend). The first time, the picture's shadow is made once
+// as a picture of its own, so it is a plain blend and never a tinted one; a
+// frame drawn upright at scale 1, alpha 1 and white, with a whole-pixel offset,
+// is a single picture of itself over its shadow.
+void drawImageShadowed(const PImage& img, float x, float y, int frame, float dx, float dy, float shadowAlpha);
 
 // ---- shapes -------------------------------------------------------------------
 void drawRect(float x, float y, float w, float h);
@@ -127,6 +147,8 @@ uint64_t framesPresented();
 // When the last frame was shown, on the steady clock's own scale (monotonicMs).
 double lastPresentMonotonicMs();
 
+// Reads a rectangle of the frame in pixels, 0xAARRGGBB row by row (tests and tools).
+std::vector<uint32_t> readPixels(int x, int y, int w, int h);
 // Grabs a rectangle of the display in pixels into an image.
 PImage grabPixels(int x, int y, int w, int h);
 // Writes the rectangle (virtual units, origin applied) scaled to outW x outH as a PNG.

@@ -35,12 +35,15 @@ inline SDL_RWops* openRegularRW(const std::string& path) {
 SDL_Renderer* sdlRenderer();
 SDL_Window* sdlWindow();
 // Draws a texture region with the current drawing state. `dx, dy` is the
-// drawing position in virtual units, `w, h` the unscaled size, `hx, hy` the handle.
+// drawing position in virtual units, `w, h` the unscaled size, `hx, hy` the
+// handle; an `opaque` texture has no transparent pixel.
 void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy, float w, float h, float hx,
-                       float hy);
+                       float hy, bool opaque = false);
 // Makes a texture from a surface (premultiplying nothing: transparent pixels
 // take their neighbours' colour so smooth scaling shows no dark fringes).
-SDL_Texture* textureFromSurface(SDL_Surface* s, bool bleedEdges);
+// With `opaque` given, a surface without any transparent pixel becomes a
+// texture without alpha, and *opaque says whether it did.
+SDL_Texture* textureFromSurface(SDL_Surface* s, bool bleedEdges, bool* opaque = nullptr);
 void noteTextureCreated();
 void noteTextureDestroyed();
 // Called by the event pump when the window changed size.

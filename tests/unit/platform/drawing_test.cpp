@@ -1,0 +1,220 @@
+// The fast drawing paths against the plain ones they replace: what reaches
+// the screen must not change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/font.h"
+#include "platform/graphics.h"
+#include "testsupport.h"
+
+namespace {
+
+constexpr int kW = 120, kH = 90;  // the part of the screen the tests look at
+
+// A two-frame sprite (20 x 16 each) with soft edges, varied colours and a hole.
+plat::PImage sprite() {
+    std::vector<uint32_t> px(40 * 16);
+    auto* b = reinterpret_cast<uint8_t*>(px.data());
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int fx = x % 20;
+            const float d = std::hypot(fx - 9.5f, y - 7.5f);
+            uint8_t* p = b + (y * 40 + x) * 4;
+            p[0] = static_cast<uint8_t>(40 + fx * 10);
+            p[1] = static_cast<uint8_t>(x < 20 ? 200 : 60);
+            p[2] = static_cast<uint8_t>(y * 15);
+            p[3] = d > 9 ? 0 : d > 7 ? static_cast<uint8_t>((9 - d) * 127) : (d < 2 ? 0 : 255);
+        }
+    plat::PImage img = plat::createImage(40, 16, px.data());
+    img->width = 20;
+    img->frames = 2;
+    img->cols = 2;
+    plat::midHandleImage(img);
+    return img;
+}
+
+// A backdrop with something to blend over: stripes of colour.
+void backdrop() {
+    plat::resetDrawState();
+    plat::setClsColor(90, 140, 200);
+    plat::cls();
+    plat::setColor(230, 210, 60);
+    for (int x = 0; x < kW; x += 14) plat::drawRect(static_cast<float>(x), 0, 6, kH);
+    plat::resetDrawState();
+}
+
+std::vector<uint32_t> shot() { return plat::readPixels(0, 0, kW, kH); }
+
+int largestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int m = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (int s = 0; s < 24; s += 8)
+            m = std::max(m, std::abs(static_cast<int>((a[i] >> s) & 0xff) - static_cast<int>((b[i] >> s) & 0xff)));
+    return a.size() == b.size() ? m : 999;
+}
+
+struct TPose {
+    const char* what;
+    float scale, rotation, alpha;
+    float dx, dy;
+    int frame;
+};
+
+class Drawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        openHeadlessDisplay();
+        plat::resetDrawState();
+    }
+    void TearDown() override {
+        plat::resetDrawState();
+        plat::setClsColor(0, 0, 0);
+    }
+};
+
+TEST_F(Drawing, ShadowedPicturesLookAsATintedShadowCopyDid) {
+    const TPose poses[] = {
+        {"at rest", 1, 0, 1, 2, 2, 0},       {"second frame", 1, 0, 1, 3, 3, 1},
+        {"fading", 1, 0, 0.5f, 2, 2, 0},     {"scaled", 1.3f, 0, 1, 2, 2, 0},
+        {"turned", 1, 30, 1, 2, 2, 1},       {"up and left", 1, 0, 1, -2, -1, 0},
+        {"half a pixel", 1, 0, 1, 2.5f, 2, 0},
+    };
+    plat::PImage img = sprite();
+    for (const auto& p : poses) {
+        auto pose = [&] {
+            plat::setScale(p.scale, p.scale);
+            plat::setRotation(p.rotation);
+        };
+        // What the board drew before: a black tinted copy, then the picture.
+        backdrop();
+        pose();
+        for (int i = 0; i < 3; ++i) {
+            const float x = 20.0f + 35 * i, y = 30.0f + 10 * i;
+            plat::setColor(0, 0, 0);
+            plat::setAlpha(0.4f * p.alpha);
+            plat::drawImage(img, x + p.dx, y + p.dy, p.frame);
+            plat::setColor(255, 255, 255);
+            plat::setAlpha(p.alpha);
+            plat::drawImage(img, x, y, p.frame);
+        }
+        const auto before = shot();
+        backdrop();
+        pose();
+        plat::setAlpha(p.alpha);
+        for (int i = 0; i < 3; ++i)
+            plat::drawImageShadowed(img, 20.0f + 35 * i, 30.0f + 10 * i, p.frame, p.dx, p.dy, 0.4f);
+        EXPECT_LE(largestDifference(before, shot()), 2) << p.what;
+    }
+    plat::resetDrawState();
+    // A frame past the strip, or no picture, draws nothing and never fails.
+    plat::drawImageShadowed(img, 10, 10, 2, 2, 2, 0.4f);
+    plat::drawImageShadowed(nullptr, 10, 10, 0, 2, 2, 0.4f);
+}
+
+TEST_F(Drawing, OpaquePicturesHideWhatIsUnderThemOnlyWhenTheyShouldAndClearsAreNeverLost) {
+    std::vector<uint32_t> px(30 * 30);
+    for (int i = 0; i < 30 * 30; ++i) {
+        auto* p = reinterpret_cast<uint8_t*>(&px[i]);
+        p[0] = static_cast<uint8_t>(i % 30 * 8);
+        p[1] = 100;
+        p[2] = static_cast<uint8_t>(i / 30 * 8);
+        p[3] = 255;
+    }
+    plat::PImage solid = plat::createImage(30, 30, px.data());
+    ASSERT_TRUE(solid->opaque);
+    plat::midHandleImage(solid);
+    // Reference: the same pixels with one of them nearly opaque, which
+    // blends as before everywhere.
+    px[0] = (px[0] & 0x00ffffffu) | 0xfe000000u;
+    plat::PImage blended = plat::createImage(30, 30, px.data());
+    ASSERT_FALSE(blended->opaque);
+    plat::midHandleImage(blended);
+
+    struct TCase {
+        const char* what;
+        float alpha, rotation, scale;
+    };
+    const TCase cases[] = {{"plain", 1, 0, 1}, {"see-through", 0.5f, 0, 1}, {"turned", 1, 20, 1}, {"stretched", 1, 0, 1.5f}};
+    for (const auto& c : cases) {
+        std::vector<uint32_t> look[2];
+        for (int k = 0; k < 2; ++k) {
+            backdrop();
+            plat::setAlpha(c.alpha);
+            plat::setRotation(c.rotation);
+            plat::setScale(c.scale, c.scale);
+            plat::drawImage(k ? solid : blended, 60, 45);
+            look[k] = shot();
+        }
+        // The one pixel that differs may differ by a level; all else matches.
+        EXPECT_LE(largestDifference(look[0], look[1]), 3) << c.what;
+    }
+
+    // A clear is done even when an opaque picture covers only part of it,
+    // and where nothing is drawn at all.
+    plat::resetDrawState();
+    backdrop();
+    plat::setClsColor(10, 20, 30);
+    plat::cls();
+    plat::drawImage(solid, 60, 45);
+    auto after = shot();
+    EXPECT_EQ(after[0] & 0xffffffu, 0x0a141eu);
+    EXPECT_EQ(after[60 + 45 * kW] & 0xffffffu, px[15 * 30 + 15] & 0xffffffu);
+    plat::cls();
+    EXPECT_EQ(shot()[60 + 45 * kW] & 0xffffffu, 0x0a141eu);
+}
+
+TEST_F(Drawing, ALayerLooksAsDrawingItDirectlyAndLeavesTheStateAsItWas) {
+    plat::PImage img = sprite();
+    auto scene = [&] {
+        plat::setClsColor(90, 140, 200);
+        plat::cls();
+        plat::setColor(250, 120, 90);
+        plat::drawRect(5, 5, 50, 30);
+        plat::setColor(255, 255, 255);
+        plat::drawImageShadowed(img, 40, 40, 1, 2, 2, 0.4f);
+    };
+    plat::setOrigin(0, 0);
+    scene();
+    const auto direct = shot();
+    plat::resetDrawState();
+    plat::setAlpha(0.7f);
+    plat::setScale(2, 2);
+    float ox, oy;
+    plat::getOrigin(ox, oy);
+    plat::PImage layer = plat::renderToImage(kW, kH, scene, true);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->opaque);
+    float sx, sy;
+    plat::getScale(sx, sy);
+    EXPECT_EQ(sx, 2);
+    EXPECT_EQ(plat::getAlpha(), 0.7f);
+    float ox2, oy2;
+    plat::getOrigin(ox2, oy2);
+    EXPECT_EQ(ox2, ox);
+    plat::resetDrawState();
+    plat::setClsColor(0, 0, 0);
+    plat::cls();
+    plat::drawImage(layer, 0, 0);
+    EXPECT_LE(largestDifference(direct, shot()), 0);
+}
+
+TEST_F(Drawing, TextKeepsItsColour) {
+    plat::PFont f = plat::loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 28);
+    ASSERT_NE(f, nullptr);
+    backdrop();
+    plat::setColor(250, 40, 20);
+    plat::drawText(f, "Hi", 10, 10);
+    int r, g, b;
+    plat::getColor(r, g, b);
+    EXPECT_EQ(r, 250);  // the caller's colour is left as it was
+    auto px = shot();
+    int reddest = 0;
+    for (uint32_t p : px) reddest = std::max(reddest, static_cast<int>((p >> 16) & 0xff) - static_cast<int>(p & 0xff));
+    EXPECT_GE(reddest, 200);  // fully covered glyph pixels are the text's colour
+}
+
+}  // namespace

@@ -26,6 +26,12 @@ struct TTextEntry {
     std::shared_ptr<TTextureRef> tex;
     int w = 0, h = 0;
     uint64_t lastFrame = 0;
+    // Text drawn again and again at one alpha below 1 (a shadow under a
+    // title) gets a copy with that alpha in it, drawn as a plain blend too;
+    // text whose alpha changes from draw to draw keeps the alpha-scaled draw.
+    std::shared_ptr<TTextureRef> faded;
+    uint8_t fadedAlpha = 0, lastAlpha = 255;
+    int steady = 0;
 };
 std::unordered_map<TTextKey, TTextEntry, TTextKeyHash> textCache;
 const size_t textCacheLimit = 768;
@@ -80,6 +86,37 @@ TTextEntry* renderText(const PFont& font, const std::string& text, uint8_t r, ui
     e.tex->tex = t;
     e.lastFrame = currentFrame();
     return &textCache.emplace(key, std::move(e)).first->second;
+}
+
+// The entry's copy at alpha `a`, once the text has been drawn at that alpha a few times running.
+SDL_Texture* fadedText(TTextEntry& e, const PFont& font, const std::string& text, uint8_t r, uint8_t g, uint8_t b,
+                       uint8_t a) {
+    if (a == 0 || a == 255) return nullptr;
+    if (e.lastAlpha != a) {
+        e.lastAlpha = a;
+        e.steady = 0;
+        return nullptr;
+    }
+    if (e.steady < 3 && ++e.steady < 3) return nullptr;
+    if (e.faded && e.fadedAlpha == a) return e.faded->tex;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font->ref->font, text.c_str(), SDL_Color{r, g, b, 255});
+    if (!s) return nullptr;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t alpha = (((row[x] & s->format->Amask) >> s->format->Ashift) * a + 127) / 255;
+            row[x] = (row[x] & ~s->format->Amask) | (alpha << s->format->Ashift);
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_Texture* t = textureFromSurface(s, false);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    e.faded = std::make_shared<TTextureRef>();
+    e.faded->tex = t;
+    e.fadedAlpha = a;
+    return t;
 }
 
 }  // namespace
@@ -141,15 +178,22 @@ int textHeight(const std::string& text) { return textHeight(activeFont, text); }
 void drawText(const PFont& font, const std::string& text, float x, float y) {
     int r, g, b;
     getColor(r, g, b);
-    TTextEntry* e = renderText(font, printable(text), static_cast<uint8_t>(r), static_cast<uint8_t>(g),
-                               static_cast<uint8_t>(b));
+    const std::string shown = printable(text);
+    const auto r8 = static_cast<uint8_t>(r), g8 = static_cast<uint8_t>(g), b8 = static_cast<uint8_t>(b);
+    TTextEntry* e = renderText(font, shown, r8, g8, b8);
     if (!e) return;
     float hx, hy;
     getHandle(hx, hy);
     SDL_Rect src{0, 0, e->w, e->h};
+    const float alpha = getAlpha();
+    const auto a8 = static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    SDL_Texture* faded = fadedText(*e, font, shown, r8, g8, b8, a8);
     setColor(255, 255, 255);
-    drawTextureRegion(e->tex->tex, src, x, y, static_cast<float>(e->w), static_cast<float>(e->h), hx, hy);
+    if (faded) setAlpha(1);
+    drawTextureRegion(faded ? faded : e->tex->tex, src, x, y, static_cast<float>(e->w), static_cast<float>(e->h), hx,
+                      hy);
     setColor(r, g, b);
+    setAlpha(alpha);
 }
 
 void drawText(const std::string& text, float x, float y) { drawText(activeFont, text, x, y); }

@@ -215,6 +215,21 @@ TEST_F(Drawing, TextKeepsItsColour) {
     int reddest = 0;
     for (uint32_t p : px) reddest = std::max(reddest, static_cast<int>((p >> 16) & 0xff) - static_cast<int>(p & 0xff));
     EXPECT_GE(reddest, 200);  // fully covered glyph pixels are the text's colour
+
+    // Text drawn again and again at one alpha looks the same every time,
+    // whichever way it is drawn.
+    plat::setAlpha(0.6f);
+    std::vector<uint32_t> looks[6];
+    for (auto& look : looks) {
+        backdrop();
+        plat::setColor(250, 40, 20);
+        plat::setAlpha(0.6f);
+        plat::drawText(f, "Hi", 10, 10);
+        look = shot();
+    }
+    EXPECT_EQ(plat::getAlpha(), 0.6f);
+    EXPECT_LE(largestDifference(looks[0], looks[5]), 2);
+    EXPECT_GT(largestDifference(looks[0], px), 20);  // and it is faded
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ run() {
     }' "$out/$name.stats" || { cat "$out/$name.stats"; exit 1; }
 }
 
-run game MAIN-MENU
+run game BRANDING  # the studio card is the first screen shown
 run viewer LEVEL-VIEWER --play-level "$src/content/data/levels/level-3.lvl"
 run preview GUI-PREVIEW --gui-preview "$src/tests/gui/showcase.gui"
 

@@ -20,6 +20,8 @@ using namespace boardart;
 extern const char* const kTitleFont;  // the decorative one (the game's Magic.ttf)
 extern const char* const kBodyFont;   // the rounded one (the game's Bookman.ttf)
 
+// Text made safe to stand inside an SVG element.
+std::string escaped(const std::string& t);
 // A line of text centred on (x, baseline y) unless `anchor` says "start" or
 // "end"; with `outline` > 0 an outline of that width in `outlineColor` lies under it.
 void text(TSvg& s, double x, double y, double size, const char* family, const std::string& txt, const TColor& fill,

@@ -7,7 +7,6 @@ namespace frontart {
 const char* const kTitleFont = "Kaushan Script";
 const char* const kBodyFont = "Comfortaa";
 
-namespace {
 std::string escaped(const std::string& t) {
     std::string out;
     for (char c : t) {
@@ -18,7 +17,6 @@ std::string escaped(const std::string& t) {
     }
     return out;
 }
-}  // namespace
 
 std::string innerSvg(const std::string& t, const std::string& prefix) {
     size_t start = t.find("<svg");

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/startup.h"
 #include "datafiles/txtfile.h"
+#include "game/gameartcheck.h"
 #include "game/particlecheck.h"
 #include "gui/guicheck.h"
 #include "match3/boardcheck.h"
@@ -125,8 +126,17 @@ void checkSoundCatalogue(TDataCheck& c) {
 }
 
 // Every check of the game, in the order they run.
-void (*const kChecks[])(TDataCheck&) = {checkCore,         checkSoundCatalogue, checkBoardData, checkGuiData,
-                                         checkFrontScreens, checkParticleData,   checkMenuData,  checkDialogData};
+void (*const kChecks[])(TDataCheck&) = {
+    checkCore,
+    checkSoundCatalogue,
+    checkBoardData,
+    checkGuiData,
+    checkFrontScreens,
+    checkParticleData,
+    checkMenuData,
+    checkDialogData,
+    checkGameScreenArt,
+};
 }  // namespace
 
 bool TDataCheck::first(const std::string& key) { return seen.insert(key).second; }

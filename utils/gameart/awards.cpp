@@ -106,13 +106,20 @@ void scoreText(TSvg& s, TPt c, const std::string& n) {
 
 void broom(TSvg& s, TPt c) {
     const double x = c.x, y = c.y;
-    s.add(path("M" + num(x + 11) + " " + num(y - 14) + " L" + num(x - 3) + " " + num(y + 4), "none",
-               strokeAttr(hex("#b7773e"), 3)));
-    s.add(path("M" + num(x - 6) + " " + num(y) + " L" + num(x + 1) + " " + num(y + 6) + " L" + num(x - 8) + " " +
-                   num(y + 15) + " L" + num(x - 16) + " " + num(y + 8) + " Z",
-               litFill(s, pal::gold, x - 9, y + 4, 12, 0.4), outlined(pal::gold, 1.2)));
-    twinkle(s, x + 9, y + 6, 5, pal::white);
-    twinkle(s, x - 12, y - 9, 4, pal::white, 0.85);
+    s.add(path("M" + num(x + 12) + " " + num(y - 15) + " L" + num(x - 1) + " " + num(y + 1), "none",
+               strokeAttr(hex("#b7773e"), 3.2)));
+    // A fan of straw spreading from the tie.
+    const std::vector<TPt> fan = {{x - 4, y - 1}, {x + 3, y + 5}, {x - 3, y + 16}, {x - 17, y + 7}};
+    s.add(path(roundedPolygon(fan, 1.5), litFill(s, pal::gold, x - 6, y + 2, 14, 0.45), outlined(pal::gold, 1.3)));
+    for (double t : {0.3, 0.55, 0.8}) {
+        const TPt a = {x - 0.5 + 3 * t - 3, y + 2 + 2 * t - 1}, b = {x - 3 + (-17 + 3) * (1 - t) + 3, y + 16 - 9 * (1 - t)};
+        s.add(path("M" + num(a.x) + " " + num(a.y) + " L" + num(b.x) + " " + num(b.y), "none",
+                   strokeAttr(darken(pal::gold, 0.35), 0.9, 0.8)));
+    }
+    s.add(path("M" + num(x - 5) + " " + num(y - 1.5) + " L" + num(x + 3.5) + " " + num(y + 5.5), "none",
+               strokeAttr(pal::coral, 2.6)));
+    twinkle(s, x + 9, y + 8, 5, pal::white);
+    twinkle(s, x - 12, y - 8, 4, pal::white, 0.85);
 }
 
 void fountain(TSvg& s, TPt c) {

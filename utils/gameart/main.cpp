@@ -125,7 +125,7 @@ void pillButton(TSvg& s, double ox, double cw, double ch, double w, double h, co
     if (!caption.empty()) {
         const std::string head = "<text x=\"" + num(textX) + "\" y=\"" + num(cy + size * 0.34) + "\" font-family=\"" +
                                  kTitleFont + "\" font-size=\"" + num(size) + "\" text-anchor=\"middle\" ";
-        s.add(head + "fill=\"" + css(inkC) + "\" stroke=\"" + css(inkEdge) + "\" stroke-width=\"" + num(size * 0.16) +
+        s.add(head + "fill=\"" + css(inkC) + "\" stroke=\"" + css(inkEdge) + "\" stroke-width=\"" + num(size * 0.2) +
               "\" stroke-linejoin=\"round\" paint-order=\"stroke\">" + escaped(caption) + "</text>");
     }
 }

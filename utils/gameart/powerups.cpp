@@ -192,9 +192,9 @@ void dropper(TSvg& s, THero h) {
     const TToolInk ink = inkOf(h);
     const TColor glass = hex("#e9f3fb");
     // The colour it drinks: a fading piece at its tip.
-    s.add(circle(21, 79, 11, css(lighten(ink.accent, 0.3)), "opacity=\"0.35\""));
-    s.add(circle(21, 79, 11, "none", strokeAttr(ink.accent, 2, 0.8) + " stroke-dasharray=\"3 4\""));
-    s.add(group(56, 42, 45));
+    s.add(circle(20, 80, 12, css(lighten(ink.accent, 0.3)), "opacity=\"0.35\""));
+    s.add(circle(20, 80, 12, "none", strokeAttr(ink.accent, 2.2, 0.85) + " stroke-dasharray=\"3 4\""));
+    s.add(group(60, 38, 45, 1.22));
     s.add(path("M-5 18 L0 36 L5 18 Z", css(glass), "stroke=\"" + css(pal::indigo) + "\" stroke-width=\"2.4\" stroke-linejoin=\"round\""));
     s.add(frontart::roundRect(-8, -18, 16, 38, 3, css(glass), "stroke=\"" + css(pal::indigo) + "\" stroke-width=\"2.6\""));
     s.add(rect(-5.5, 0, 11, 18, s.linear(0, 0, 0, 18, {{0, lighten(ink.accent, 0.2)}, {1, ink.accent}})));
@@ -204,9 +204,6 @@ void dropper(TSvg& s, THero h) {
                outlined(ink.accent, 2.8)));
     gloss(s, -4, -40, 3, 6, 10, 0.8);
     s.add("</g>");
-    // A drop just let go.
-    s.add(path("M30 58 C32 62 35 64 35 67 A5 5 0 0 1 25 67 C25 64 28 62 30 58 Z", css(ink.accent),
-               outlined(ink.accent, 1.8)));
 }
 
 // ---- medallions ----

@@ -48,6 +48,19 @@ std::string winPanel() {
     const double ry = kWinStar[0][1] - oy + 58;
     s.add(path("M60 " + num(ry) + " Q" + num(w / 2) + " " + num(ry + 22) + " " + num(w - 60) + " " + num(ry), "none",
                strokeAttr(pal::gold, 2.2, 0.8)));
+    // Laurel leaves along it, growing toward the middle.
+    for (int side : {-1, 1})
+        for (int i = 0; i < 7; ++i) {
+            const double t = 0.12 + i * 0.055, x = side < 0 ? 60 + (w - 120) * t : w - 60 - (w - 120) * t;
+            const double u = (x - 60) / (w - 120), y = ry + 44 * u * (1 - u) * 0.5 * 2;
+            for (int up : {-1, 1}) {
+                const double a = (side < 0 ? -25 : 205) + up * 32, lx = x + std::cos(a * M_PI / 180) * 7,
+                             ly = y + std::sin(a * M_PI / 180) * 7;
+                s.add(ellipse(lx, ly, 6.5, 2.8, litFill(s, pal::mint, lx - 2, ly - 2, 8, 0.45),
+                              outlined(pal::mint, 1.1) + " transform=\"rotate(" + num(a) + " " + num(lx) + " " +
+                                  num(ly) + ")\""));
+            }
+        }
     const double dx = w / 2, dy = ry + 11;
     s.add(path(roundedPolygon({{dx, dy - 7}, {dx + 9, dy}, {dx, dy + 7}, {dx - 9, dy}}, 1), litFill(s, pal::gold, dx - 3, dy - 3, 10, 0.6),
                outlined(pal::gold, 1.4)));

@@ -70,7 +70,7 @@ constexpr int kWinOkY = 594;
 // ---- lose screen: panel centred on (512, 370), text from (360, 250), 305 wide ----
 constexpr int kLosePanelW = 460, kLosePanelH = 420;
 constexpr int kLosePanelX = 512, kLosePanelY = 370;
-constexpr int kLoseButtonsY = 500, kLoseRestartX = 405, kLoseMenuX = 619;
+constexpr int kLoseButtonsY = 500, kLoseRestartX = 412, kLoseMenuX = 612;
 // ---- awards screen: two columns of ten at x 256 and 768, rows 70 apart from y 50 ----
 constexpr int kAwardColX[2] = {256, 768}, kAwardRowY0 = 50, kAwardRowDY = 70;
 constexpr int kEmblem = 64;

@@ -111,18 +111,21 @@ void pillButton(TSvg& s, double ox, double cw, double ch, double w, double h, co
     // Light ink gets a dark edge; dark ink a light one.
     const bool darkInk = ink.r * 0.3 + ink.g * 0.59 + ink.b * 0.11 < 110;
     const TColor inkEdge = st == kInactive ? hex("#7d7690") : darkInk ? lighten(fill, 0.55) : darken(base, 0.5);
-    const double size = h * 0.52, cy = y + h / 2;
-    double textX = x + w / 2;
+    const double cy = y + h / 2;
+    double textX = x + w / 2, room = w - r;
     if (!glyphPath.empty()) {
         const double g = h * 0.68, gx = x + r * 0.5;
+        room = w - r * 0.95 - g - 6;
         const double k = g / 100;
         s.add("<g transform=\"translate(" + num(gx) + " " + num(cy - g / 2) + ") scale(" + num(k) + ")\">" +
               path(glyphPath, css(inkC), "stroke=\"" + css(inkEdge) + "\" stroke-width=\"" + num(4.5 / k * 0.6) +
                                              "\" stroke-linejoin=\"round\" fill-rule=\"evenodd\" paint-order=\"stroke\"") +
               "</g>");
-        textX = x + (g + r * 0.55 + w - r * 0.4) / 2;
+        textX = (gx + g + x + w - r * 0.45) / 2;
     }
     if (!caption.empty()) {
+        // The decorative font runs about half an em a letter: long captions get smaller.
+        const double size = std::min(h * 0.52, room / (0.55 * caption.size()));
         const std::string head = "<text x=\"" + num(textX) + "\" y=\"" + num(cy + size * 0.34) + "\" font-family=\"" +
                                  kTitleFont + "\" font-size=\"" + num(size) + "\" text-anchor=\"middle\" ";
         s.add(head + "fill=\"" + css(inkC) + "\" stroke=\"" + css(inkEdge) + "\" stroke-width=\"" + num(size * 0.2) +

@@ -168,9 +168,9 @@ std::vector<TArtFile> resultArt() {
             out.push_back({"gfx/gui/winScreen/star" + std::to_string(i) + "_" + std::to_string(k) + ".svg",
                            winStar(i == 2 ? 112 : 92, k == 1)});
     out.push_back(pillStrip("gfx/gui/winScreen/en/ok.svg", 170, 56, pal::mint, "OK", glyph::kCheck, pal::cream));
-    out.push_back(pillStrip("gfx/gui/loseScreen/en/restart.svg", 200, 56, pal::coral, "Restart", glyph::kRestart,
+    out.push_back(pillStrip("gfx/gui/loseScreen/en/restart.svg", 188, 56, pal::coral, "Restart", glyph::kRestart,
                             pal::cream));
-    out.push_back(pillStrip("gfx/gui/loseScreen/en/mainmenu.svg", 200, 56, pal::gold, "Main menu", glyph::kHome,
+    out.push_back(pillStrip("gfx/gui/loseScreen/en/mainmenu.svg", 188, 56, pal::gold, "Main menu", glyph::kHome,
                             pal::indigo));
     out.push_back(pillStrip("gfx/gui/mainGame/en/menu.svg", 124, 48, pal::violet, "Menu", glyph::kMenu, pal::cream));
     out.push_back(pillStrip("gfx/gui/awards/en/ok.svg", 124, 48, pal::mint, "OK", glyph::kCheck, pal::cream));

@@ -184,27 +184,71 @@ std::string emblem(int id) {
 
 // ---- background ----
 
+// A cup on a foot, `k` times the size of one 40 px wide, its foot's base at (x, y).
+void trophy(TSvg& s, double x, double y, double k, const TColor& metal) {
+    auto P = [&](double dx, double dy) { return num(x + dx * k) + " " + num(y + dy * k); };
+    s.add(ellipse(x, y + 1, 26 * k, 5 * k, "#0f0b24", "opacity=\"0.5\""));
+    for (int side : {-1, 1})
+        s.add(path("M" + P(side * 19, -56) + " Q" + P(side * 34, -52) + " " + P(side * 14, -34), "none",
+                   strokeAttr(darken(metal, 0.25), 4 * k)));
+    s.add(path("M" + P(-20, -58) + " L" + P(20, -58) + " C" + P(20, -32) + " " + P(8, -24) + " " + P(4, -20) +
+                   " V" + num(y - 10 * k) + " H" + num(x + 12 * k) + " V" + num(y) + " H" + num(x - 12 * k) + " V" +
+                   num(y - 10 * k) + " H" + num(x - 4 * k) + " V" + num(y - 20 * k) + " C" + P(-8, -24) + " " +
+                   P(-20, -32) + " " + P(-20, -58) + " Z",
+               litFill(s, metal, x - 8 * k, y - 52 * k, 40 * k, 0.55), outlined(metal, 2)));
+    litStar(s, x, y - 42 * k, 7 * k, pal::cream, 1.2);
+    gloss(s, x - 11 * k, y - 50 * k, 2.5 * k, 6 * k, 10, 0.7);
+}
+
+// The trophy hall behind the lists: a twilight wall with arched windows,
+// pillars and a carpet, kept dim so the panels over it stay calm.
+void hall(TSvg& s) {
+    sky(s, 768, {{0, hex("#231b4c")}, {0.6, hex("#2f2562")}, {1, hex("#3b2a6e")}});
+    // Wallpaper: rows of small faint diamonds.
+    for (int row = 0; row < 14; ++row)
+        for (int i = 0; i < 22; ++i) {
+            const double x = 24 + i * 48 + (row % 2) * 24, y = 30 + row * 44;
+            s.add(path(roundedPolygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}, 0.6), css(pal::gold),
+                       "opacity=\"0.12\""));
+        }
+    TRandom rnd(1811);
+    for (double cx : {140.0, 384.0, 640.0, 884.0}) {
+        const double w = 150, top = 80, bottom = 560, x = cx - w / 2;
+        const std::string d = "M" + num(x) + " " + num(bottom) + " V" + num(top + w / 2) + " A" + num(w / 2) + " " +
+                              num(w / 2) + " 0 0 1 " + num(x + w) + " " + num(top + w / 2) + " V" + num(bottom) + " Z";
+        s.add(path(d, s.linear(0, top, 0, bottom, {{0, hex("#141033")}, {0.7, hex("#2d3a7a")}, {1, hex("#6a4f9c")}}),
+                   "stroke=\"" + css(pal::gold) + "\" stroke-width=\"6\" stroke-opacity=\"0.6\""));
+        stars(s, rnd, 14, x + 10, top + 20, x + w - 10, bottom - 60, 1.5);
+        s.add(path("M" + num(cx) + " " + num(top) + " V" + num(bottom) + " M" + num(x) + " " + num(top + w * 0.9) + " H" +
+                       num(x + w),
+                   "none", strokeAttr(pal::gold, 3, 0.45)));
+    }
+    frontart::moon(s, 670, 190, 22);
+    for (double px : {12.0, 262.0, 512.0, 762.0, 1012.0}) {
+        s.add(rect(px - 16, 0, 32, 640, s.linear(px - 16, 0, px + 16, 0, {{0, hex("#4b3a85")}, {0.4, hex("#6a55a8")},
+                                                                            {1, hex("#34285f")}})));
+        s.add(rect(px - 20, 630, 40, 14, css(hex("#5b478f")), outlined(pal::violet, 1.5)));
+    }
+    // Floor and carpet.
+    s.add(rect(0, 640, 1024, 128, s.linear(0, 640, 0, 768, {{0, hex("#2a2052")}, {1, hex("#171233")}})));
+    s.add(path("M380 640 H644 L760 768 H264 Z", s.linear(0, 640, 0, 768, {{0, hex("#9c3f5c")}, {1, hex("#6e2a45")}})));
+    s.add(path("M392 648 H632 L740 768 M284 768 L392 648", "none", strokeAttr(pal::gold, 2, 0.6)));
+    glowSpot(s, 512, -40, 560, hex("#8f74d8"), 0.35);
+}
+
 std::string back() {
     using namespace lay;
     TSvg s(1024, 768);
-    sky(s, 768, {{0, hex("#1b1640")}, {0.5, pal::indigo}, {1, hex("#3b2a6e")}});
-    TRandom rnd(1811);
-    stars(s, rnd, 140, 0, 0, 1024, 768, 1.6);
-    // Soft light from the top and the curtains' shadow at the sides.
-    glowSpot(s, 512, -40, 520, hex("#8f74d8"), 0.35);
-    for (int side : {0, 1}) {
-        const double x = side ? 1024 : 0;
-        s.add(rect(side ? 1024 - 60 : 0, 0, 60, 768,
-                   s.linear(x, 0, side ? 964 : 60, 0, {{0, hex("#0f0b24"), 0.7}, {1, hex("#0f0b24"), 0}})));
-    }
+    hall(s);
     // The two columns of places.
     for (int col = 0; col < 2; ++col) {
         const double x = kAwardColX[col] - 240, y = 46, w = 470, h = 710;
         frontart::softShadow(s, x + 4, y + 8, w - 8, h, 26, 0.45, 5);
-        s.add(frontart::roundRect(x, y, w, h, 26, s.linear(0, y, 0, y + h, {{0, hex("#3a2d73"), 0.92},
-                                                                         {1, hex("#261e52"), 0.92}}),
+        s.add(frontart::roundRect(x, y, w, h, 26, s.linear(0, y, 0, y + h, {{0, hex("#3a2d73"), 0.86},
+                                                                         {1, hex("#261e52"), 0.9}}),
                                   "stroke=\"" + css(pal::gold) + "\" stroke-width=\"2.5\""));
         s.add(frontart::roundRect(x + 7, y + 7, w - 14, h - 14, 20, "none", strokeAttr(pal::violet, 1.5, 0.8)));
+        for (double cx : {x + 22, x + w - 22}) twinkle(s, cx, y + 22, 7, lighten(pal::gold, 0.4), 0.8);
         const int rows = col == 0 ? 10 : 8;
         for (int k = 0; k < rows; ++k) {
             const double ry = kAwardRowY0 + kAwardRowDY * k;
@@ -218,6 +262,14 @@ std::string back() {
                          "stroke=\"" + css(darken(pal::gold, 0.3)) + "\" stroke-width=\"1.5\""));
         }
     }
+    // Below the second column's places: a shelf of cups.
+    const double shelfY = 728;
+    s.add(frontart::roundRect(566, shelfY, 288, 12, 4, s.linear(0, shelfY, 0, shelfY + 12, {{0, hex("#c98a52")}, {1, hex("#8a5530")}}),
+                              outlined(hex("#b7773e"), 2)));
+    trophy(s, 630, shelfY, 1, kMetal[kBronze]);
+    trophy(s, 790, shelfY, 1, kMetal[kSilver]);
+    trophy(s, 710, shelfY, 1.35, kMetal[kGold]);
+    twinkle(s, 742, shelfY - 86, 8, pal::white);
     // The title's banner.
     const double bw = 340, bx = 512 - bw / 2;
     s.add(path("M" + num(bx - 24) + " 8 H" + num(bx + 10) + " V44 H" + num(bx - 24) + " L" + num(bx - 12) + " 26 Z",
@@ -229,20 +281,6 @@ std::string back() {
                s.linear(0, 0, 0, 48, {{0, lighten(pal::violet, 0.2)}, {1, darken(pal::violet, 0.2)}}),
                "stroke=\"" + css(pal::indigo) + "\" stroke-width=\"2.5\""));
     s.add(path("M" + num(bx + 8) + " 0 V31 Q512 46 " + num(bx + bw - 8) + " 31 V0", "none", strokeAttr(pal::gold, 2, 0.9)));
-    // A trophy between the columns.
-    const double tx = 512, ty = 720;
-    s.add(ellipse(tx, ty + 30, 26, 6, "#0f0b24", "opacity=\"0.5\""));
-    s.add(path("M" + num(tx - 20) + " " + num(ty - 30) + " H" + num(tx + 20) + " C" + num(tx + 20) + " " + num(ty - 4) +
-                   " " + num(tx + 8) + " " + num(ty + 4) + " " + num(tx + 4) + " " + num(ty + 8) + " V" + num(ty + 18) +
-                   " H" + num(tx + 12) + " V" + num(ty + 28) + " H" + num(tx - 12) + " V" + num(ty + 18) + " H" +
-                   num(tx - 4) + " V" + num(ty + 8) + " C" + num(tx - 8) + " " + num(ty + 4) + " " + num(tx - 20) + " " +
-                   num(ty - 4) + " " + num(tx - 20) + " " + num(ty - 30) + " Z",
-               litFill(s, pal::gold, tx - 8, ty - 24, 40, 0.55), outlined(pal::gold, 2)));
-    for (int side : {-1, 1})
-        s.add(path("M" + num(tx + side * 19) + " " + num(ty - 24) + " q" + num(side * 12) + " 2 " + num(side * 6) +
-                       " 16",
-                   "none", strokeAttr(darken(pal::gold, 0.2), 3)));
-    litStar(s, tx, ty - 14, 7, pal::cream, 1.2);
     return s.text();
 }
 

@@ -408,7 +408,7 @@ std::vector<TArtFile> hudArt() {
         {dir + "pasek2.svg", barFrame()},
         {dir + "stars0.svg", starsPicture(kStars01X, 120, 1)},
         {dir + "stars1.svg", starsPicture(kStars01X, 120, 2)},
-        {dir + "stars2.svg", starsPicture(kStars2X, 270, 3)},
+        {dir + "stars2.svg", starsPicture(kStars2X, 280, 3)},
         {dir + "star.svg", singleStar()},
         {dir + "tick.svg", tick()},
         {dir + "podklad-bonus.svg", chipPlate()},

@@ -121,14 +121,13 @@ void checkLevel(TDataCheck& c, TM3Board& b, const std::string& path) {
             c.problem(path, p + " (group mode)");
     const TLevel& L = *lvl;
     if (L.rows <= 0) {
-        c.problem(path, "has no cells");
+        // A refused level has said why among its load problems.
+        if (!L.refused) c.problem(path, "has no cells");
         return;
     }
     if (L.rows > 9 || L.cols > 13) c.problem(path, "is larger than 9 x 13 cells and leaves the screen's board area");
+    // (The loader reports kinds that are no colour chips, and holes that hold something.)
     if (L.availableChips.size() < 3) c.problem(path, "lists fewer than three available chip kinds");
-    for (const auto& cd : L.availableChips)
-        if (!cd->proper() || cd->isCoin)
-            c.problem(path, "available chip " + std::to_string(cd->id) + " is not an ordinary colour chip");
     if (!L.backGround) c.problem(path, "has no background");
     if (L.maxCzas <= 0 || L.czas <= 0) c.problem(path, "needs a time limit above 0");
     if (L.chipCreators.empty()) c.problem(path, "has no creator cells");
@@ -142,8 +141,6 @@ void checkLevel(TDataCheck& c, TM3Board& b, const std::string& path) {
                 ++goals;
                 if (L.tileBelowIsEmpty(t->r, t->c)) c.problem(path, "puzzle piece" + at + " can never land to be collected");
             }
-            if (t->kind() == 0 && (t->chip || t->chain || t->chest || t->creator))
-                c.problem(path, "a hole" + at + " holds a chip, chain, chest or creator");
             if (t->chest && !t->chip) c.problem(path, "chest" + at + " holds no chip");
         }
     if (!goals) c.problem(path, "has no goal (no layered tile, no puzzle piece): it is won at once");

@@ -303,6 +303,70 @@ int clampLogged(TLevel& lvl, int v, int lo, int hi, const std::string& what) {
     return c;
 }
 
+// Why no match can ever be made on the level, or "" when one can. A match
+// needs three cells together (in a line for a swap, through any of the eight
+// neighbours for a chain) that are not holes and hold no chest; a chest only
+// opens when a chip is destroyed beside it, so a chest counts once a cell
+// beside it can match. A bonus chip on the board can open chests by itself.
+std::string unplayable(const TLevel& L) {
+    if (L.rows <= 0 || L.cols <= 0) return "";
+    const int n = L.rows * L.cols;
+    std::vector<char> open(static_cast<size_t>(n)), live(static_cast<size_t>(n), 0);
+    bool anyCell = false, anyChip = false;
+    for (int i = 0; i < n; ++i) {
+        const TTile& t = *L.tile[static_cast<size_t>(i / L.cols)][static_cast<size_t>(i % L.cols)];
+        anyCell = anyCell || t.kind() != 0;
+        anyChip = anyChip || t.chip;
+        if (t.kind() != 0 && t.chest == 0 && t.chip && t.chip->isBonus()) return "";
+        open[static_cast<size_t>(i)] = t.kind() != 0 && t.chest == 0;
+    }
+    if (!anyCell) return "every cell is a hole";
+    if (!anyChip && L.availableChips.empty()) return "no chip is on it and no kind may appear";
+    for (bool grew = true; grew;) {
+        grew = false;
+        // Open cells in a group of three or more (eight neighbours) may match.
+        std::vector<char> seen(static_cast<size_t>(n), 0);
+        std::vector<int> group, stack;
+        for (int i = 0; i < n; ++i) {
+            if (seen[static_cast<size_t>(i)] || !open[static_cast<size_t>(i)]) continue;
+            group.clear();
+            stack.assign(1, i);
+            seen[static_cast<size_t>(i)] = 1;
+            while (!stack.empty()) {
+                const int k = stack.back();
+                stack.pop_back();
+                group.push_back(k);
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        const int r = k / L.cols + dr, c = k % L.cols + dc;
+                        if (!L.inside(r, c) || seen[static_cast<size_t>(r * L.cols + c)] ||
+                            !open[static_cast<size_t>(r * L.cols + c)])
+                            continue;
+                        seen[static_cast<size_t>(r * L.cols + c)] = 1;
+                        stack.push_back(r * L.cols + c);
+                    }
+            }
+            if (group.size() >= 3)
+                for (int k : group) live[static_cast<size_t>(k)] = 1;
+        }
+        // A chest beside a cell that may match opens in time.
+        for (int i = 0; i < n; ++i) {
+            if (open[static_cast<size_t>(i)] || L.tile[static_cast<size_t>(i / L.cols)][static_cast<size_t>(i % L.cols)]->kind() == 0)
+                continue;
+            const int r = i / L.cols, c = i % L.cols;
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+                if (L.inside(r + dr, c + dc) && live[static_cast<size_t>((r + dr) * L.cols + c + dc)]) {
+                    open[static_cast<size_t>(i)] = 1;
+                    grew = true;
+                    break;
+                }
+        }
+    }
+    for (char v : live)
+        if (v) return "";
+    return "no three cells together can ever hold chips that match (holes and chests that never open)";
+}
+
 PLevel readLevel(TRCMFile& f, TM3Board* board, const std::string& matchType) {
     auto lvl = std::make_shared<TLevel>();
     TLevel& L = *lvl;
@@ -358,7 +422,11 @@ PLevel readLevel(TRCMFile& f, TM3Board* board, const std::string& matchType) {
         int id = 0;
         bool number = parseInt(tok, id);
         PChipData cd = number && board ? board->getChipData(id) : nullptr;
-        if (cd) L.availableChips.push_back(cd);
+        // New chips are colour chips: a stream of puzzle pieces would never
+        // end the level, and coins come by their own rule.
+        if (cd && (!cd->proper() || cd->isCoin))
+            L.problem("available chip " + tok + " is a puzzle piece or the coin, not a colour chip; skipped");
+        else if (cd) L.availableChips.push_back(cd);
         else L.problem("available chip \"" + tok + "\" is not a chip kind; skipped");
     }
     for (const auto& tok : tokens(f.getString("level::data::availableBonus"))) {
@@ -370,9 +438,9 @@ PLevel readLevel(TRCMFile& f, TM3Board* board, const std::string& matchType) {
     }
 
     // ---- cells ----
-    int unknownTiles = 0, unknownChips = 0, badChains = 0, badChests = 0, keptKinds = 0;
+    int unknownTiles = 0, unknownChips = 0, badChains = 0, badChests = 0, keptKinds = 0, onHoles = 0;
     bool groupWithoutKinds = false;
-    std::string firstUnknownTile, firstUnknownChip;
+    std::string firstUnknownTile, firstUnknownChip, firstOnHole;
     for (int r = 0; r < rows; ++r) {
         const std::string n = std::to_string(r);
         std::vector<int> kinds = readRow(f, "level::tiles::row" + n, cols, false, L);
@@ -415,9 +483,19 @@ PLevel readLevel(TRCMFile& f, TM3Board* board, const std::string& matchType) {
             if (chests[ci] < 0 || chests[ci] > 2) ++badChests;
             t->chain = std::clamp(chains[ci], 0, 2);
             t->chest = std::clamp(chests[ci], 0, 2);
+            // A hole holds nothing: a chip there could never be matched or
+            // reached, yet would fall into the cell below it.
+            if (t->kind() == 0 && (kind || t->chain || t->chest)) {
+                if (!onHoles++) firstOnHole = where;
+                kind = nullptr;
+                t->chain = t->chest = 0;
+            }
             if (kind) t->setChip(newChip(kind));
         }
     }
+    if (onHoles)
+        L.problem(std::to_string(onHoles) + " hole(s) hold a chip, chain or chest (first " + firstOnHole +
+                  "); they are left empty");
     if (unknownTiles)
         L.problem(std::to_string(unknownTiles) + " cell(s) of unknown tile kind (first " + firstUnknownTile +
                   "); they are holes");
@@ -450,8 +528,23 @@ PLevel readLevel(TRCMFile& f, TM3Board* board, const std::string& matchType) {
                       std::to_string(rows) + " x " + std::to_string(cols) + " grid; skipped");
             continue;
         }
-        L.tile[static_cast<size_t>(x)][static_cast<size_t>(y)]->creator = 1;
+        PTile& t = L.tile[static_cast<size_t>(x)][static_cast<size_t>(y)];
+        // New chips would appear over the hole and hang there.
+        if (t->kind() == 0) {
+            L.problem(key + " (" + std::to_string(t->r) + ", " + std::to_string(t->c) + ") is a hole; skipped");
+            continue;
+        }
+        t->creator = 1;
         L.chipCreators.push_back(newDimXY(x, y));
+    }
+    if (L.availableChips.empty() && rows > 0)
+        L.problem("no available chip kinds: no new chip will ever appear on the board");
+    if (std::string why = unplayable(L); !why.empty()) {
+        L.problem("the level cannot be played: " + why);
+        L.refused = true;
+        L.tile.clear();
+        L.chipCreators.clear();
+        L.rows = L.cols = 0;
     }
 
     L.CreateLevelFrames();

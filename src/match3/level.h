@@ -60,6 +60,9 @@ public:
     int levelTime = 0;
     // What the loader found wrong and mended (each also went to the debug log).
     std::vector<std::string> loadProblems;
+    // The loader refused the level: nothing on it could ever be matched. It
+    // is then empty (0 x 0); the last load problem says why.
+    bool refused = false;
 
     TLevel() = default;
     TLevel(const TLevel&) = delete;

@@ -175,7 +175,7 @@ TEST(Level, GroupModeKeepsFiveKindsButNeverItsGoals) {
 TEST(Level, GroupModeWithoutAvailableKindsKeepsTheChips) {
     TTestBoard b;
     TLogCapture log;
-    const std::string text = levelText(1, 2, {"1 1"}, {"8 2"}, "\t\tavailableChips = \"\"\n");
+    const std::string text = levelText(1, 3, {"1 1 1"}, {"8 2 0"}, "\t\tavailableChips = \"\"\n");
     PLevel g = loadLevelText(text, &b, "GROUP");
     EXPECT_EQ(chipAt(g, 0, 0), 8);
     EXPECT_TRUE(log.contains("group mode without available chips"));
@@ -235,17 +235,17 @@ TEST(Level, BadFilesGiveAnEmptyOrPartialLevelAndALogLine) {
         {"empty", "", 0, 0, nullptr},
         {"truncated", "level {\n\tdata {\n\t\tdims = 3, 3\n\t\tavai", 0, 0, nullptr},
         {"negative dims", levelText(-2, 3, {}, {}), 0, 0, "negative dims"},
-        {"huge dims", levelText(100000, 100000, {}, {}), kMaxLevelRows, kMaxLevelCols, "cut to"},
-        {"letters", levelText(1, 3, {"1 x 1"}, {"1 2 zz"}), 1, 3, "not a whole number"},
+        {"huge dims", levelText(100000, 100000, {"1 1 1"}, {}), kMaxLevelRows, kMaxLevelCols, "cut to"},
+        {"letters", levelText(2, 3, {"1 x 1", "1 1 1"}, {"1 2 zz", "1 2 3"}), 2, 3, "not a whole number"},
         {"short rows", levelText(2, 3, {"1 1 1", "1"}, {"1 2 3", "4 5"}), 2, 3, "missing ones read as 0"},
-        {"unknown kinds", levelText(1, 3, {"1 9 1"}, {"77 2 3"}), 1, 3, "unknown"},
+        {"unknown kinds", levelText(2, 3, {"1 9 1", "1 1 1"}, {"77 2 3", "1 2 3"}), 2, 3, "unknown"},
         {"creators outside",
          levelText(2, 2, {"1 1", "1 1"}, {"1 2", "3 4"}, "",
                    "\tchipCreators {\n\t\ti = 5\n\t\tcc1 = -1, 0\n\t\tcc2 = 0, 99\n\t\tcc3 = 1, 1\n\t\tcc4 = 2, 0\n"
                    "\t\tcc5 = 1e30, 1\n\t}\n"),
          2, 2, "outside"},
-        {"huge creator count", levelText(1, 1, {"1"}, {"1"}, "", "\tchipCreators {\n\t\ti = 2000000000\n\t\tcc1 = 0, 0\n\t}\n"),
-         1, 1, "chipCreators::i"},
+        {"huge creator count", levelText(1, 3, {"1 1 1"}, {"1 2 3"}, "", "\tchipCreators {\n\t\ti = 2000000000\n\t\tcc1 = 0, 0\n\t}\n"),
+         1, 3, "chipCreators::i"},
     };
     for (const auto& cs : cases) {
         TLogCapture log;
@@ -272,10 +272,67 @@ TEST(Level, BadFilesGiveAnEmptyOrPartialLevelAndALogLine) {
     EXPECT_EQ(chipAt(letters, 0, 2), 0);
 }
 
+TEST(Level, HolesHoldNothingAndNewChipsAreColourChips) {
+    TTestBoard b;
+    TLogCapture log;
+    std::string text = levelText(2, 3, {"1 0 1", "1 1 1"}, {"1 2 3", "3 1 2"}, "\t\tavailableChips = \"1 50 56 2\"\n",
+                                 "\tchest {\n\t\trow0 = \"0 1 0\"\n\t}\n"
+                                 "\tchipCreators {\n\t\ti = 2\n\t\tcc1 = 0, 1\n\t\tcc2 = 0, 0\n\t}\n");
+    text.replace(text.find("\"0 0 0\""), 7, "\"0 2 0\"");  // a chain over the hole too
+    PLevel l = loadLevelText(text, &b, "SWAP");
+    const TTile& hole = *l->getTile(0, 1);
+    EXPECT_FALSE(hole.chip);
+    EXPECT_EQ(hole.chain + hole.chest + hole.creator, 0);
+    EXPECT_EQ(l->getTile(0, 0)->creator, 1);
+    EXPECT_EQ(l->chipCreators.size(), 1u);
+    std::vector<int> kinds;
+    for (const auto& cd : l->availableChips) kinds.push_back(cd->id);
+    // A stream of puzzle pieces would never end the level; coins come by their own rule.
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(log.contains("hole(s) hold a chip, chain or chest"));
+    EXPECT_TRUE(log.contains("cc1 (0, 1) is a hole"));
+    EXPECT_TRUE(log.contains("puzzle piece or the coin"));
+}
+
+TEST(Level, ALevelWhereNothingCanEverMatchIsRefused) {
+    TTestBoard b;
+    struct Case {
+        const char* name;
+        std::vector<std::string> tiles, chips, chests;
+        const char* kinds;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"holes only", {"0 0 0", "0 0 0"}, {"0 0 0", "0 0 0"}, {}, "1 2", true},
+        {"two cells", {"1 1 0"}, {"1 2 0"}, {}, "1 2", true},
+        {"cells meeting at corners (chains)", {"1 0 1", "0 1 0"}, {"1 0 2", "0 3 0"}, {}, "1 2", false},
+        {"chests that never open", {"1 1 1", "1 1 1"}, {"1 2 3", "3 2 1"}, {"2 2 2", "1 1 1"}, "1 2", true},
+        {"chests beside cells that match", {"1 1 1", "1 1 1", "1 1 1"}, {"1 2 3", "3 2 1", "1 2 3"},
+         {"2 2 2", "1 1 1"}, "1 2", false},
+        {"a bonus chip among chests", {"1 1 1", "1 1 1"}, {"104 2 3", "3 2 1"}, {"0 2 2", "2 2 2"}, "1 2", false},
+        {"no chip and no kind", {"1 1 1"}, {"0 0 0"}, {}, "", true},
+    };
+    for (const auto& cs : cases) {
+        TLogCapture log;
+        std::string chests = "\tchest {\n";
+        for (size_t r = 0; r < cs.chests.size(); ++r)
+            chests += "\t\trow" + std::to_string(r) + " = \"" + cs.chests[r] + "\"\n";
+        chests += "\t}\n";
+        const int rows = static_cast<int>(cs.tiles.size());
+        const std::string text = levelText(rows, 3, cs.tiles, cs.chips,
+                                           std::string("\t\tavailableChips = \"") + cs.kinds + "\"\n", chests);
+        PLevel l = loadLevelText(text, &b, "SWAP");
+        EXPECT_EQ(l->refused, cs.refused) << cs.name;
+        EXPECT_EQ(l->rows, cs.refused ? 0 : rows) << cs.name;
+        EXPECT_EQ(l->ramka.size(), static_cast<size_t>(l->rows + 2)) << cs.name;
+        EXPECT_EQ(log.contains("the level cannot be played"), cs.refused) << cs.name;
+    }
+}
+
 TEST(Level, ChainAndChestCountsStayWithinTheirPictures) {
     TTestBoard b;
     TLogCapture log;
-    std::string text = levelText(1, 3, {"1 1 1"}, {"1 2 3"});
+    std::string text = levelText(2, 3, {"1 1 1", "1 1 1"}, {"1 2 3", "3 2 1"});
     text.replace(text.find("\"0 0 0\""), 7, "\"5 -1 2\"");
     text.insert(text.rfind('}'), "\tchest {\n\t\trow0 = \"9 2 0\"\n\t}\n");
     PLevel l = loadLevelText(text, &b, "SWAP");

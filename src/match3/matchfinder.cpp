@@ -48,6 +48,7 @@ bool TM3FinderBase::start(TLevel& lvl, TTile& tile, bool mark, TChipResult& out)
     if (mark) tile.chip->oznaczony = 1;
     copyTilesArray();
     queue.push_back(node(tile.r, tile.c));
+    node(tile.r, tile.c)->listed = 1;
     result.push_back(tile.chip);
     return true;
 }
@@ -59,12 +60,11 @@ TM3Node* TM3FinderBase::addM3Node(int r, int c, bool (*extra)(const TChip&)) {
     const PChip& ch = nd->tile->chip;
     if (extra && !extra(*ch)) return nullptr;
     queue.push_back(nd);
-    appendChip(ch);
+    if (!nd->listed) {
+        nd->listed = 1;
+        result.push_back(ch);
+    }
     return nd;
-}
-
-void TM3FinderBase::appendChip(const PChip& chip) {
-    if (std::find(result.begin(), result.end(), chip) == result.end()) result.push_back(chip);
 }
 
 // ---- group -------------------------------------------------------------------
@@ -76,6 +76,9 @@ TChipResult TMatchFinder::findMatch(TLevel& lvl, TTile& tile) {
     while (!queue.empty()) {
         TM3Node* nd = queue.front();
         queue.pop_front();
+        // A cell queued twice is expanded once: expanding it again finds
+        // nothing new, and on a big region the copies would multiply without end.
+        if (nd->n) continue;
         nd->n = 1;
         for (const auto& s : kSteps)
             if (TM3Node* added = addM3Node(nd->r + s[0], nd->c + s[1], nullptr)) added->tile->chip->oznaczony = 1;

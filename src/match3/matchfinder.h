@@ -11,6 +11,7 @@ struct TM3Node {
     TTile* tile = nullptr;
     int chip = 0;      // kind id of the cell's chip, 0 when empty
     int allready = 0;  // already on the chain route
+    int listed = 0;    // its chip is in the result
     int r = 0, c = 0;
 };
 
@@ -38,7 +39,6 @@ protected:
     bool start(TLevel& lvl, TTile& tile, bool mark, TChipResult& out);
     // Queues the neighbour when it matches; `extra` is the finder's own rule.
     TM3Node* addM3Node(int r, int c, bool (*extra)(const TChip&));
-    void appendChip(const PChip& chip);
 };
 
 // Group mode: the 4-connected region of same-kind chips around the start.

@@ -248,7 +248,7 @@ std::string TChip::updateState(TM3Board* b) {
         return "LANDED";
     }
     if (state == "REPLACE"sv) {
-        if (_odpad) return "";
+        if (!_odpad.expired()) return "";
         setState("");
         return "CHECK_MATCH";
     }
@@ -509,7 +509,7 @@ void TChip::sendMeDown() {
     PTile t = getTile();
     PChip self = shared_from_this();
     TM3Board* b = board();
-    _odpad = b ? b->carryDown(self, t) : nullptr;
+    if (b) _odpad = b->carryDown(self, t);
     leaveTile(*this, t);
 }
 
@@ -517,7 +517,7 @@ void TChip::SendToOdpad(int delay) {
     PTile t = getTile();
     PChip self = shared_from_this();
     TM3Board* b = board();
-    _odpad = b ? b->createOdpad(self, t, delay) : nullptr;
+    if (b) _odpad = b->createOdpad(self, t, delay);
     leaveTile(*this, t);
 }
 

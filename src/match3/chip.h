@@ -39,8 +39,10 @@ public:
     std::weak_ptr<TTile> docelowyTile;
     TDim startDim, endDim, mDim;
     float tileP = 0;
-    PBoardEffect _flyingChip;
-    PBoardEffect _odpad;
+    // The effect carrying the chip (a suck or whirl flight, a discard falling
+    // off the board). Not owned: the effect's list owns it and it owns the chip.
+    std::weak_ptr<TBoardEffect> _flyingChip;
+    std::weak_ptr<TBoardEffect> _odpad;
     int oznaczony = 0;
     int reversing = 0;
     float overRot = 0, overP = 0, doverP = 0;
@@ -108,7 +110,7 @@ public:
     int isInPair() const;
     bool isChanging() const { return docelowyChip != nullptr; }
     bool isFlying() const { return !docelowyTile.expired(); }
-    bool isCarried() const { return _flyingChip || _odpad; }
+    bool isCarried() const { return !_flyingChip.expired() || !_odpad.expired(); }
 
     void setChipData(const PChipData& kind) { cd = kind; }
     void setMyAlpha(float alpha) { a = alpha; }

@@ -32,7 +32,7 @@ void TM3Game::_updateFlights() {
         }
         // A chip that went another way meanwhile (matched, swapped, blown up) is not carried.
         if (!ch || !t || t->chip != ch || ch->state == "DESTROY") {
-            if (ch && ch->_flyingChip == f) ch->_flyingChip.reset();
+            if (ch && ch->_flyingChip.lock() == f) ch->_flyingChip.reset();
             flights.erase(flights.begin() + static_cast<long>(i));
             continue;
         }
@@ -46,7 +46,7 @@ void TM3Game::_updateFlights() {
         ch->giveScore();
         t->chip.reset();
         t->matchHere(1);
-        if (ch->_flyingChip == f) ch->_flyingChip.reset();
+        if (ch->_flyingChip.lock() == f) ch->_flyingChip.reset();
         flights.erase(flights.begin() + static_cast<long>(i));
     }
 }
@@ -116,7 +116,7 @@ void TM3Game::randomizeAll() {
     done.swap(discards);
     for (const auto& d : done) {
         PTile t = d->tile.lock();
-        if (d->chip && d->chip->_odpad == d) d->chip->_odpad.reset();
+        if (d->chip && d->chip->_odpad.lock() == d) d->chip->_odpad.reset();
         if (!t) continue;
         if (t->_odpad == d) t->_odpad.reset();
         if (t->_flyingTile == d) t->_flyingTile.reset();

@@ -47,7 +47,8 @@ public:
     // One cash from a broken tile layer.
     virtual void flyingCash(float /*x*/, float /*y*/) {}
     // A chip falling off the board after `delay` ms. The result, when there
-    // is one, is held by the chip and its tile until it has fallen.
+    // is one, belongs to the effect list; the chip and its tile point to it
+    // until it has fallen.
     virtual PBoardEffect createOdpad(const PChip& /*chip*/, const PTile& /*tile*/, int /*delay*/) { return nullptr; }
     // A puzzle piece carried down off the board.
     virtual PBoardEffect carryDown(const PChip& /*chip*/, const PTile& /*tile*/) { return nullptr; }

@@ -192,7 +192,7 @@ TEST(Bonus, LinesReachOnlyAsFarAsTheirPowerAndLeaveAsDiscards) {
     for (int i = 0; i < 120 && !linked; ++i) {
         g.frame();
         for (const auto& d : g.discards)
-            if (d->chip == plain) linked = plain->_odpad == d;
+            if (d->chip == plain) linked = plain->_odpad.lock() == d;
     }
     EXPECT_TRUE(linked);
     ASSERT_TRUE(g.toRest());

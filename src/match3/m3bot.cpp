@@ -141,7 +141,11 @@ void TM3Bot::swapMoves(TM3Game& game, TM3MoveFinder& f, TBotMove& best) {
                 // A swapped bonus fires where it arrives.
                 if (bonusA) v += bonusValue(game, f, r, c);
                 if (bonusB) v += bonusValue(game, f, n[0], n[1]);
-                offer(best, TBotMove::SWAP, {{r, c}, {n[0], n[1]}}, v);
+                // A press on a coin takes the coin instead: the drag starts on the other chip.
+                const bool coinA = a.kind == kCoinId, coinB = b.kind == kCoinId;
+                if (coinA && coinB) continue;
+                if (coinA) offer(best, TBotMove::SWAP, {{n[0], n[1]}, {r, c}}, v);
+                else offer(best, TBotMove::SWAP, {{r, c}, {n[0], n[1]}}, v);
             }
         }
 }
@@ -150,7 +154,7 @@ void TM3Bot::fireMoves(TM3Game& game, TM3MoveFinder& f, TBotMove& best) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const TM3Cell& x = f.at(r, c);
-            if (!x.chip || x.kind <= 100 || !x.idle || x.chest) continue;
+            if (!x.chip || x.kind <= 100 || !x.idle || x.changing || x.chest) continue;
             // A chained bonus breaks its chain and goes; in swap mode it cannot be picked.
             if (x.chained && game.matchType == MATCH_SWAP) continue;
             offer(best, TBotMove::FIRE, {{r, c}}, bonusValue(game, f, r, c));
@@ -255,7 +259,8 @@ TBotMove TM3Bot::choose(TM3Game& game) {
     if (game.matchType == MATCH_SWAP) swapMoves(game, f, best);
     else if (game.matchType == MATCH_CHAIN) chainMoves(game, f, best);
     else groupMoves(game, f, best);
-    if (game.matchType != MATCH_SWAP) fireMoves(game, f, best);
+    // Swap mode fires a bonus chip with a second click on it.
+    fireMoves(game, f, best);
     return best;
 }
 

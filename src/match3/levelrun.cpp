@@ -22,6 +22,7 @@ TLevelRun::TLevelRun() {
 bool TLevelRun::load(const std::string& path, int matchType) {
     static const char* const kTypes[] = {"SWAP", "CHAIN", "GROUP"};
     PLevel level = loadLevel(path, &game, kTypes[matchType >= 0 && matchType <= 2 ? matchType : 0]);
+    loadProblems = level ? level->loadProblems : std::vector<std::string>{};
     if (!level || level->rows <= 0 || level->cols <= 0) return false;
     start(level);
     return true;
@@ -33,10 +34,13 @@ void TLevelRun::start(const PLevel& level) {
     screen.puzzlesCollected = 0;
     screen.levelMs = 0;
     frames = 0;
+    startLevel(game, level);
+}
+
+void startLevel(TM3Game& game, const PLevel& level) {
     game.setLevel(level);
     game.setLevelPosition(512, 386);
     game.rAlpha = game.dRAlpha = 1;
-    // As the game screen does when a level starts.
     game.ResetCoin();
     game.blyskTime = plat::millisecs() + 5000;
     game.poblyskTime = plat::millisecs() + 7000;
@@ -77,7 +81,8 @@ TRunResult TLevelRun::play(const TRunLimits& limits) {
             res.end = "time";
             break;
         }
-        if (game.watchdogTripped) {
+        // A board that never rests, or rests without a move no refill can give.
+        if (game.watchdogTripped || rest == TM3Game::REST_STUCK) {
             res.end = "stuck";
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "match3/m3bot.h"
 #include "match3/m3game.h"
@@ -22,6 +23,10 @@ public:
     int levelTime() const override { return static_cast<int>(levelMs / 1000); }
 };
 
+// Starts a level on the board as the game screen does: placed, its border
+// shown, the coin timer and the flashes set.
+void startLevel(TM3Game& game, const PLevel& level);
+
 struct TRunLimits {
     bool timed = true;        // the level's time limit ends the game
     int maxMoves = 600;       // a game that runs longer is lost
@@ -34,7 +39,8 @@ struct TRunResult {
     double seconds = 0;
     int score = 0;
     int refreshes = 0;
-    // How a lost game ended: "time", "moves", "stuck" (the watchdog), "no-move" (the bot found none).
+    // How a lost game ended: "time", "moves", "stuck" (the board never rests,
+    // or rests without a move that no refill can give), "no-move" (the bot found none).
     std::string end;
 };
 
@@ -51,6 +57,9 @@ public:
     // Reads the board tables from the game folder (no pictures) and turns
     // virtual time on.
     TLevelRun();
+    // What the loader found wrong in the level last loaded (a refused level's last line says why).
+    std::vector<std::string> loadProblems;
+
     // A fresh game of the level file in a match type; false when the level has no cells.
     bool load(const std::string& path, int matchType);
     // The same for a level already read (tests build theirs from pictures).

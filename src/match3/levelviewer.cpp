@@ -97,6 +97,7 @@ public:
         board.controlGame(0);
         const TM3Game::TRest rest = board.checkRest();
         if (rest == TM3Game::REST_NO_MOVE) traceEvent("no-move-left");
+        if (rest == TM3Game::REST_STUCK) traceEvent("no-move-left", {{"refill", "none can help"}});
         if (rest == TM3Game::REST_WON && !won) {
             won = true;
             traceEvent("goals-met", {{"score", traceRaw(std::to_string(score))},

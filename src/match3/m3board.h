@@ -77,7 +77,7 @@ public:
     // Resolves a swap-mode match through the tile; the number of chips matched.
     virtual int _isMatch(TTile& tile);
     // A chip settled on the tile: in swap mode it may complete a line.
-    void _isLandedMatch(TTile& tile);
+    virtual void _isLandedMatch(TTile& tile);
     int _isSwap(const TChip& chip) const;
     void _removePair(const TChip& chip);
     // The chip is one of a shuffle pair in flight.
@@ -88,9 +88,10 @@ public:
     // A bonus chip fired (its kind's `typ` says which effect).
     virtual void firePowerUp(TChip& chip);
     // A chip falls off the board after `delay` ms (a discard) or, a puzzle
-    // piece, is carried down off it. The result is held by the chip (and by
-    // the cell, for a discard) while it lasts. Without a controller these are
-    // the effect lists' (none with the stand-ins: the chip just goes).
+    // piece, is carried down off it. The result belongs to its effect list;
+    // the chip (and the cell, for a discard) points to it while it lasts.
+    // Without a controller these are the effect lists' (none with the
+    // stand-ins: the chip just goes).
     virtual PBoardEffect createOdpad(const PChip& chip, const PTile& tile, int delay);
     virtual PBoardEffect carryDown(const PChip& chip, const PTile& tile);
 

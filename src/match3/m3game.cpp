@@ -65,6 +65,11 @@ void TM3Game::resetLevelState() {
     busyMs = 0;
     watchdogTripped = false;
     refreshes = 0;
+    checkedType = -1;
+    checkedMove = false;
+    stuckLogged = false;
+    cascade = 0;
+    refillsInARow = 0;
     frameAlphaSet = -1;
 }
 
@@ -316,13 +321,14 @@ int TM3Game::_nothingIsHappening() const {
                 if (t.creator && refills && t.kind() > 0) return 0;
                 continue;
             }
-            if (!t.chip->doingNothing(matchType) || t.chip->isChanging()) return 0;
+            // A chip losing a chain layer is back to idle in a moment; until
+            // then it takes part in no move, so the board is not at rest.
+            if (!t.chip->doingNothing(matchType) || t.chip->isChanging() || t.chip->state == "DESTROY-CHAIN") return 0;
             // A chip that may fall or slide goes on the next frame.
             if (r + 1 < level->rows && (open[static_cast<size_t>(r + 1)] & ((uint64_t{7} << c) >> 1)) &&
                 (_chipMayFallDown(r, c) || sideFallSides(r, c)))
                 return 0;
         }
-    restSeen = true;
     return 1;
 }
 
@@ -337,25 +343,47 @@ TM3Game::TRest TM3Game::checkRest() {
         checked = 0;
         return REST_BUSY;
     }
-    if (checked) return REST_CHECKED;
+    // A new match type asks again: the board may have a move in it, or none.
+    if (checked && checkedType == matchType) {
+        if (checkedMove) restSeen = true;
+        return REST_CHECKED;
+    }
     checked = 1;
-    if (!_MatchLeft_short()) {
+    checkedType = matchType;
+    checkedMove = _MatchLeft_short() != 0;
+    if (checkedMove) {
+        restSeen = true;
+        return goalsMet() ? REST_WON : REST_IDLE;
+    }
+    // Refills that keep giving no move (bad luck three times over is no luck)
+    // wait for the player to change the board instead.
+    if (refillsInARow < kMaxRefillsInARow && refillCanGiveMove()) {
+        ++refillsInARow;
         sendAllToOdpady();
         checked = 0;
         return REST_NO_MOVE;
     }
-    return goalsMet() ? REST_WON : REST_IDLE;
+    // No refill can help: refilling again and again would never end. The
+    // goals may still be met (a level without any), else the board waits.
+    if (goalsMet()) return REST_WON;
+    if (!stuckLogged) {
+        stuckLogged = true;
+        plat::debugLog("board: no move left and no refill can make one; the board waits");
+    }
+    return REST_STUCK;
 }
 
 std::string TM3Game::busyReport() const {
     std::string s = std::to_string(swapsList.size()) + " swaps, " + std::to_string(listaPar.size()) +
                     " shuffle pairs, " + std::to_string(ghosts.size()) + " ghosts, " + std::to_string(flights.size()) +
-                    " flights, " + std::to_string(discards.size()) + " discards";
+                    " flights, " + std::to_string(discards.size()) + " discards, " + std::to_string(refreshes) +
+                    " refills";
+    if (checked && !checkedMove) s += "; resting without a move";
     int shown = 0;
     eachTile(level, [&](const PTile& t) {
         if (!t->chip || shown >= 4) return;
         const TChip& ch = *t->chip;
-        if (ch.doingNothing() && !ch.isChanging()) return;
+        if (ch.doingNothing() && !ch.isChanging() && ch.state != "DESTROY-CHAIN") return;
         s += "; [" + std::to_string(t->r) + ", " + std::to_string(t->c) + "] \"" + ch.state + "\"";
         if (ch.isChanging()) s += " changing";
         ++shown;
@@ -368,8 +396,10 @@ void TM3Game::_updateWatchdog() {
     const int64_t step = watchLast > 0 && now > watchLast ? now - watchLast : 0;
     watchLast = now;
     // The game screen asks about rest every frame; without one, a look every
-    // tenth frame is plenty for a limit of a minute.
-    if (!restSeen && ++watchFrame % 10 == 0) _nothingIsHappening();
+    // tenth frame is plenty for a limit of a minute. Only a rest with a move
+    // counts: a board refilled over and over, or waiting without a move, is
+    // as stuck as one that never stops.
+    if (!restSeen && ++watchFrame % 10 == 0 && _nothingIsHappening() && _MatchLeft_short()) restSeen = true;
     if (restSeen) {
         restSeen = false;
         busyMs = 0;
@@ -378,7 +408,7 @@ void TM3Game::_updateWatchdog() {
     busyMs += std::min<int64_t>(step, 1000);
     if (busyMs > busyLimitMs && !watchdogTripped) {
         watchdogTripped = true;
-        plat::debugLog("board: busy for " + std::to_string(busyMs / 1000) + " s without coming to rest: " +
+        plat::debugLog("board: busy for " + std::to_string(busyMs / 1000) + " s without coming to rest with a move: " +
                        busyReport());
     }
 }

@@ -52,7 +52,8 @@ public:
     int movesPlayed = 0;
     // The rest check of the game screen: 1 once the resting board was checked.
     int checked = 0;
-    // Watchdog: a board busy for longer than this is stuck (a debug-log line).
+    // Watchdog: a board busy, or resting without a move, for longer than
+    // this is stuck (a debug-log line).
     int64_t busyLimitMs = 60000;
     int64_t busyMs = 0;
     bool watchdogTripped = false;
@@ -76,7 +77,7 @@ public:
     // discard under way, every chip idle and not changing kind, no chip that
     // could fall or slide, no creator about to refill.
     int _nothingIsHappening() const;
-    // 1 when a move is left in the match type.
+    // 1 when a move is left in the match type (a bonus chip to fire counts).
     int _MatchLeft_short();
     // The best move for a hint (no tiles and maxMatch 0 when there is none).
     TMatchInfo _noMatchLeft();
@@ -90,8 +91,15 @@ public:
     // Once each time the board comes to rest, as the game screen's play
     // state does: no move left refreshes the whole board; every layer broken
     // and no puzzle piece left wins. Busy while the board is not at rest.
-    enum TRest { REST_BUSY, REST_CHECKED, REST_NO_MOVE, REST_WON, REST_IDLE };
+    // A board without a move that no refill could give one (holes, chests,
+    // chains or puzzle pieces leave no room for a match, or there is no kind
+    // to refill with) is not refilled over and over: it rests, stuck, until
+    // something changes it (a power-up, a bonus chip, another match type).
+    enum TRest { REST_BUSY, REST_CHECKED, REST_NO_MOVE, REST_WON, REST_IDLE, REST_STUCK };
     TRest checkRest();
+    // Whether refilling every cell (all but the puzzle pieces) could give a
+    // move in the match type, whatever kinds came.
+    bool refillCanGiveMove() const;
     // Every layer broken and no puzzle piece on the board.
     bool goalsMet();
     // What keeps the board busy, for the watchdog's line.
@@ -171,6 +179,17 @@ public:
 
     // ---- matches and bonus chips ----
     int _isMatch(TTile& tile) override;
+    // In swap mode a landed chip may complete a line; after a long cascade
+    // from one move (refills that keep completing lines, as with a single
+    // kind) the lines that land wait for the player's next move.
+    void _isLandedMatch(TTile& tile) override;
+    static constexpr int kMaxCascade = 25;
+    int cascade = 0;  // matches of landed chips since the player's last move
+    // Whole-board refills for want of a move since the player's last move.
+    static constexpr int kMaxRefillsInARow = 3;
+    int refillsInARow = 0;
+    // The player (or the bot) made a move: the cascade and refill counts start again.
+    void playerMoved();
     void resolveGroup(const PTile& clicked, const TChipList& group);
     void resolveChain(const TChipList& chain);
     void _moveFantomsToOne(const TChipList& chips, const PTile& tile);
@@ -215,7 +234,10 @@ public:
 private:
     int64_t watchLast = 0;
     int watchFrame = 0;
-    mutable bool restSeen = false;  // the board was found at rest since the watchdog last looked
+    bool restSeen = false;          // the board rested with a move since the watchdog last looked
+    int checkedType = -1;           // the match type the resting board was checked in
+    bool checkedMove = false;       // and whether it had a move then
+    bool stuckLogged = false;
     float frameAlphaSet = -1;       // the border alpha last handed to the level
     const TLevel* frameAlphaLevel = nullptr;
 

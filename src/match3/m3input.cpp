@@ -37,6 +37,11 @@ const char* const kMoveStates[8] = {"MOVE-LEFT-UP", "MOVE-UP",   "MOVE-RIGHT-UP"
                                     "MOVE-RIGHT-DOWN", "MOVE-DOWN", "MOVE-LEFT-DOWN", "MOVE-LEFT"};
 }  // namespace
 
+void TM3Game::playerMoved() {
+    cascade = 0;
+    refillsInARow = 0;
+}
+
 void TM3Game::controlGame(int locked) {
     if (locked || !level) return;
     if (matchType == MATCH_SWAP) _control_SWAP();
@@ -184,6 +189,7 @@ bool TM3Game::playSwap(const PTile& a, const PTile& b) {
     if (swapsList.size() == before) return false;
     swapsCount += 1;
     movesPlayed += 1;
+    playerMoved();
     scr().movePlayed(moveText("swap", {a.get(), b.get()}));
     return true;
 }
@@ -193,6 +199,7 @@ bool TM3Game::fireBonus(const PTile& t) {
     if (t == pickedTile) pickedTile.reset();
     t->chip->destroy(0);
     movesPlayed += 1;
+    playerMoved();
     scr().movePlayed(moveText("fire", {t.get()}));
     return true;
 }
@@ -204,6 +211,7 @@ bool TM3Game::playClick(const PTile& t) {
     if (!g || g->size() < 3) return false;
     resolveGroup(t, *g);
     movesPlayed += 1;
+    playerMoved();
     scr().movePlayed(moveText("click", {t.get()}));
     return true;
 }
@@ -225,6 +233,7 @@ bool TM3Game::playChain(const std::vector<PTile>& path) {
         what += cellText(*t);
     }
     movesPlayed += 1;
+    playerMoved();
     scr().movePlayed(what);
     return true;
 }
@@ -293,6 +302,7 @@ void TM3Game::_control_CHAIN() {
                 }
             resolveChain(chain);
             movesPlayed += 1;
+    playerMoved();
             scr().movePlayed(what);
         }
         zaznaczone.clear();

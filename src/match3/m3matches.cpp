@@ -60,6 +60,13 @@ int TM3Game::_isMatch(TTile& tile) {
     return n;
 }
 
+void TM3Game::_isLandedMatch(TTile& tile) {
+    if (matchType != MATCH_SWAP || cascade >= kMaxCascade) return;
+    if (_isMatch(tile) && ++cascade == kMaxCascade)
+        plat::debugLog("board: a cascade of " + std::to_string(kMaxCascade) +
+                       " matches; lines that land now wait for the next move");
+}
+
 void TM3Game::resolveGroup(const PTile& clicked, const TChipList& group) {
     if (!clicked || group.size() < 3) return;
     const int n = static_cast<int>(group.size());

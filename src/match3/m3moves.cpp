@@ -12,7 +12,9 @@ int TM3Game::_MatchLeft_short() {
     if (!level) return 0;
     TM3MoveFinder f;
     f.snapshot(*level);
-    return f.anyMove(matchType) ? 1 : 0;
+    // A bonus chip the player can fire is a move: a board is never thrown
+    // away (or called stuck) while one waits.
+    return f.anyMove(matchType) || f.anyBonusToFire(matchType) ? 1 : 0;
 }
 
 TMatchInfo TM3Game::_noMatchLeft() {
@@ -69,6 +71,13 @@ int countOf(const TChipResult& m) { return m && m->size() >= 3 ? static_cast<int
 
 int TM3Game::_MatchLeft_shortSlow() {
     if (!level) return 0;
+    for (int r = 0; r < level->rows; ++r)
+        for (int c = 0; c < level->cols; ++c) {
+            const TTile& t = *tileAt(r, c);
+            if (t.kind() != 0 && t.chip && t.chip->isBonus() && t.chest == 0 && t.chip->state.empty() &&
+                !t.chip->isChanging() && !(matchType == MATCH_SWAP && t.chain > 0))
+                return 1;
+        }
     if (matchType == MATCH_SWAP) return _noMatchLeftSlow().maxMatch > 0 ? 1 : 0;
     for (int r = 0; r < level->rows; ++r)
         for (int c = 0; c < level->cols; ++c) {

@@ -26,8 +26,27 @@ bool makesLine(const TM3MoveFinder& f, int r, int c, int kind) {
 }
 }  // namespace
 
+bool TM3Game::refillCanGiveMove() const {
+    if (!level) return false;
+    std::vector<PChipData> kinds = refillKinds();
+    // In swap mode a refill of one kind only makes lines that clear themselves.
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    if (kinds.empty() || (matchType == MATCH_SWAP && kinds.size() < 2)) return false;
+    TM3MoveFinder f;
+    f.snapshot(*level);
+    std::vector<char> fill(f.cells.size(), 0);
+    for (size_t i = 0; i < f.cells.size(); ++i) fill[i] = !f.cells[i].hole && !(f.cells[i].chip && f.cells[i].puzzle);
+    return f.moveAfterRefill(matchType, fill);
+}
+
 void TM3Game::sendAllToOdpady() {
     if (!level) return;
+    // Without a kind to make, every chip would go and none come back.
+    if (refillKinds().empty()) {
+        plat::debugLog("board: the level has no chip kinds to refill with; the chips stay");
+        return;
+    }
     refreshes += 1;
     const int rows = level->rows, cols = level->cols;
 
@@ -43,8 +62,11 @@ void TM3Game::sendAllToOdpady() {
             if (!x.hole && !(x.chip && x.puzzle)) targets.push_back(r * cols + c);
         }
     std::vector<PChipData> plan(static_cast<size_t>(rows * cols));
-    bool good = pool.empty() || targets.empty();
-    for (int attempt = 0; attempt < 200 && !good; ++attempt) {
+    bool good = targets.empty();
+    // A board with a move and no line standing; failing that (few kinds, a
+    // tight shape), one with a move whose lines clear as they land.
+    for (int attempt = 0; attempt < 300 && !good; ++attempt) {
+        const bool noLines = attempt < 200;
         for (int i : targets) {
             const int r = i / cols, c = i % cols;
             TM3Cell& x = f.at(r, c);
@@ -57,7 +79,7 @@ void TM3Game::sendAllToOdpady() {
             x.kind = k->id;
             plan[static_cast<size_t>(i)] = k;
         }
-        good = matchType == MATCH_SWAP ? !f.anyStandingLine() && f.anySwap() : f.anyMove(matchType);
+        good = matchType == MATCH_SWAP ? (!noLines || !f.anyStandingLine()) && f.anySwap() : f.anyMove(matchType);
     }
     if (!good) plat::debugLog("board: no refill with a move was found for this board; it is refilled anyway");
 

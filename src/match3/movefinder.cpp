@@ -369,3 +369,66 @@ bool TM3MoveFinder::anyMove(int matchType) {
     if (matchType == MATCH_GROUP) return anyGroup();
     return anySwap();
 }
+
+bool TM3MoveFinder::anyBonusToFire(int matchType) const {
+    for (const TM3Cell& x : cells)
+        if (x.chip && x.kind > 100 && !x.hole && !x.chest && !x.changing && x.idle &&
+            !(matchType == MATCH_SWAP && x.chained))
+            return true;
+    return false;
+}
+
+// ---- what a refill could give ------------------------------------------------------------
+
+bool TM3MoveFinder::moveAfterRefill(int matchType, const std::vector<char>& fill) const {
+    // A refilled cell without a chest may hold a chip that matches.
+    auto open = [&](int r, int c) {
+        return inside(r, c) && fill[static_cast<size_t>(r * cols + c)] && !at(r, c).chest && !at(r, c).hole;
+    };
+    if (matchType == MATCH_SWAP) {
+        auto swappable = [&](int r, int c) { return open(r, c) && !at(r, c).chained; };
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+                    if (!open(r, c) || !open(r + dr, c + dc) || !open(r + 2 * dr, c + 2 * dc)) continue;
+                    // A chip of the line's kind swapped in from beside it completes it.
+                    for (int k = 0; k < 3; ++k) {
+                        const int ar = r + k * dr, ac = c + k * dc;
+                        if (!swappable(ar, ac)) continue;
+                        for (const auto& [nr, nc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+                            const int br = ar + nr, bc = ac + nc;
+                            bool inLine = false;
+                            for (int j = 0; j < 3; ++j) inLine = inLine || (br == r + j * dr && bc == c + j * dc);
+                            if (!inLine && swappable(br, bc)) return true;
+                        }
+                    }
+                }
+        return false;
+    }
+    // Chains join cells through all eight neighbours, groups through four:
+    // three cells joined so make a move.
+    const bool diagonal = matchType == MATCH_CHAIN;
+    std::vector<char> seen(static_cast<size_t>(rows * cols), 0);
+    std::vector<int> stack;
+    for (int i = 0; i < rows * cols; ++i) {
+        if (seen[static_cast<size_t>(i)] || !open(i / cols, i % cols)) continue;
+        int count = 0;
+        seen[static_cast<size_t>(i)] = 1;
+        stack.assign(1, i);
+        while (!stack.empty()) {
+            const int k = stack.back();
+            stack.pop_back();
+            if (++count >= 3) return true;
+            const int r = k / cols, c = k % cols;
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    if ((!dr && !dc) || (!diagonal && dr && dc) || !open(r + dr, c + dc)) continue;
+                    const int j = (r + dr) * cols + c + dc;
+                    if (seen[static_cast<size_t>(j)]) continue;
+                    seen[static_cast<size_t>(j)] = 1;
+                    stack.push_back(j);
+                }
+        }
+    }
+    return false;
+}

@@ -78,6 +78,14 @@ public:
     int bestChainCell(int* lengthOut = nullptr, std::vector<int>* route = nullptr) const;
 
     bool anyMove(int matchType);
+    // A bonus chip the player can fire (a click, or in swap mode a second
+    // click or a swap): not in a chest, in swap mode not chained.
+    bool anyBonusToFire(int matchType) const;
+    // Whether some choice of kinds for the cells marked in `fill` (r * cols
+    // + c; each gets a chip of any kind, the other cells keep theirs) gives a
+    // move in the match type: three cells that could ever match together in
+    // its way, in swap mode with a cell of them that may swap with one beside.
+    bool moveAfterRefill(int matchType, const std::vector<char>& fill) const;
 
 private:
     // The chain searches' scratch space, reused between searches.

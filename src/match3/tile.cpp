@@ -230,7 +230,8 @@ void TTile::RandomMyChip() {
 }
 
 void TTile::updateCreator() {
-    if (!creator || chip) return;
+    // A cell held by a chip falling off the board gets its new chip when the fall ends.
+    if (!creator || chip || _odpad) return;
     if (screenOf(board()).state() != "NORMAL"sv) return;
     RandomMyChip();
 }

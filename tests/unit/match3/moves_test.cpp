@@ -101,7 +101,7 @@ TEST(Moves, SwapSearchSeesAnyLineItWouldMakeAsAFullRescanDoes) {
                         }
                     g._swapForMoment(*a, *b);
                 }
-        EXPECT_EQ(g._MatchLeft_short() == 1, rescan) << i;
+        EXPECT_EQ(f.anySwap(), rescan) << i;
     }
 }
 

@@ -1,6 +1,9 @@
 // levelcheck: proves levels winnable. The bot plays each level on the real
 // board controller, headless, without drawing, on virtual time as fast as the
 // CPU allows, and the checker prints per level and match type how it went.
+// A level passes when it loads without problems and the bot wins it in every
+// match type without the board getting stuck; the exit code is 0 only when
+// every level passes.
 //
 //   levelcheck [--games N] [--match-type swap|chain|group|all] [--mode timed|relaxed]
 //              [--seed S] [--game-dir DIR] [--verbose] LEVEL.lvl... | --all
@@ -137,6 +140,7 @@ int main(int argc, char** argv) {
     int winnable = 0;
     for (const auto& file : files) {
         bool everyType = true;
+        std::vector<std::string> problemsShown;
         for (int type : types) {
             std::vector<int> scores;
             int wins = 0, stuck = 0;
@@ -144,7 +148,16 @@ int main(int argc, char** argv) {
             bool readable = true;
             for (int g = 0; g < games; ++g) {
                 seedRnd(seed + static_cast<unsigned>(g) * 7919u);
-                if (!run.load(file, type)) {
+                const bool loaded = run.load(file, type);
+                // What the loader had to mend is a broken level, however well it then plays.
+                if (g == 0)
+                    for (const auto& p : run.loadProblems) {
+                        if (std::find(problemsShown.begin(), problemsShown.end(), p) != problemsShown.end()) continue;
+                        problemsShown.push_back(p);
+                        std::printf("%s %s: load problem: %s\n", file.c_str(), kNames[type], p.c_str());
+                        everyType = false;
+                    }
+                if (!loaded) {
                     readable = false;
                     break;
                 }
@@ -178,7 +191,7 @@ int main(int argc, char** argv) {
                 scores.push_back(r.score);
             }
             if (!readable) {
-                std::printf("%s %s: cannot read the level\n", file.c_str(), kNames[type]);
+                std::printf("%s %s: cannot play the level: it has no cells\n", file.c_str(), kNames[type]);
                 everyType = false;
                 continue;
             }

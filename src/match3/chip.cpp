@@ -215,7 +215,10 @@ std::string TChip::updateState(TM3Board* b) {
     if (state == "MOVE-UP-TO-FALL-DOWN"sv) {
         _ay += ySpeed / 18 * fd;
         adY += _ay;
-        if (std::fabs(_ay) < 1) {
+        // The hop ends at its top. A long frame can step the speed right over
+        // the band around 0, so "almost stopped" is any speed above -1: a
+        // test for |speed| < 1 missed it and the chip rose for ever.
+        if (_ay > -1) {
             _ay = 0;
             setState("MOVE-DOWN-TO-FALL-DOWN");
         }

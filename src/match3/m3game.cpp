@@ -66,7 +66,7 @@ void TM3Game::resetLevelState() {
     watchdogTripped = false;
     refreshes = 0;
     checkedType = -1;
-    checkedMove = false;
+    checkedStuck = false;
     stuckLogged = false;
     cascade = 0;
     refillsInARow = 0;
@@ -345,13 +345,13 @@ TM3Game::TRest TM3Game::checkRest() {
     }
     // A new match type asks again: the board may have a move in it, or none.
     if (checked && checkedType == matchType) {
-        if (checkedMove) restSeen = true;
+        if (!checkedStuck) restSeen = true;
         return REST_CHECKED;
     }
     checked = 1;
     checkedType = matchType;
-    checkedMove = _MatchLeft_short() != 0;
-    if (checkedMove) {
+    checkedStuck = false;
+    if (_MatchLeft_short()) {
         restSeen = true;
         return goalsMet() ? REST_WON : REST_IDLE;
     }
@@ -365,7 +365,11 @@ TM3Game::TRest TM3Game::checkRest() {
     }
     // No refill can help: refilling again and again would never end. The
     // goals may still be met (a level without any), else the board waits.
-    if (goalsMet()) return REST_WON;
+    if (goalsMet()) {
+        restSeen = true;
+        return REST_WON;
+    }
+    checkedStuck = true;
     if (!stuckLogged) {
         stuckLogged = true;
         plat::debugLog("board: no move left and no refill can make one; the board waits");
@@ -378,7 +382,7 @@ std::string TM3Game::busyReport() const {
                     " shuffle pairs, " + std::to_string(ghosts.size()) + " ghosts, " + std::to_string(flights.size()) +
                     " flights, " + std::to_string(discards.size()) + " discards, " + std::to_string(refreshes) +
                     " refills";
-    if (checked && !checkedMove) s += "; resting without a move";
+    if (checked && checkedStuck) s += "; resting without a move";
     int shown = 0;
     eachTile(level, [&](const PTile& t) {
         if (!t->chip || shown >= 4) return;
@@ -397,9 +401,10 @@ void TM3Game::_updateWatchdog() {
     watchLast = now;
     // The game screen asks about rest every frame; without one, a look every
     // tenth frame is plenty for a limit of a minute. Only a rest with a move
-    // counts: a board refilled over and over, or waiting without a move, is
-    // as stuck as one that never stops.
-    if (!restSeen && ++watchFrame % 10 == 0 && _nothingIsHappening() && _MatchLeft_short()) restSeen = true;
+    // (or with the goals met) counts: a board refilled over and over, or
+    // waiting without a move, is as stuck as one that never stops.
+    if (!restSeen && ++watchFrame % 10 == 0 && _nothingIsHappening() && (_MatchLeft_short() || goalsMet()))
+        restSeen = true;
     if (restSeen) {
         restSeen = false;
         busyMs = 0;

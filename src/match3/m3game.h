@@ -188,7 +188,9 @@ public:
     // Whole-board refills for want of a move since the player's last move.
     static constexpr int kMaxRefillsInARow = 3;
     int refillsInARow = 0;
-    // The player (or the bot) made a move: the cascade and refill counts start again.
+    // The player (or the bot) made a move: the cascade and refill counts
+    // start again. The move doors below call it; the game screen calls it
+    // when a power-up changes the board.
     void playerMoved();
     void resolveGroup(const PTile& clicked, const TChipList& group);
     void resolveChain(const TChipList& chain);
@@ -236,7 +238,7 @@ private:
     int watchFrame = 0;
     bool restSeen = false;          // the board rested with a move since the watchdog last looked
     int checkedType = -1;           // the match type the resting board was checked in
-    bool checkedMove = false;       // and whether it had a move then
+    bool checkedStuck = false;      // and whether it was found stuck then
     bool stuckLogged = false;
     float frameAlphaSet = -1;       // the border alpha last handed to the level
     const TLevel* frameAlphaLevel = nullptr;

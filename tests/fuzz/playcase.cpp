@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "app/globals.h"
@@ -21,9 +19,9 @@
 #include "platform/random.h"
 
 namespace {
-// Frames a board may take to come to rest after a move (a minute of play),
-// and refills in a row that may find no move before the board is called stuck.
-constexpr int kSettleFrames = 60 * 60;
+// Time a board may take to come to rest after a move (a minute of play), and
+// refills in a row that may find no move before the board is called stuck.
+constexpr double kSettleMs = 60000;
 constexpr int kRefreshesInARow = 8;
 
 // The case's bytes, then a generator seeded from the first of them: short
@@ -51,6 +49,9 @@ struct TCase {
     uint32_t seed = 0;
     std::string text;
     int moves = 0;  // moves per game
+    // Frame lengths, in nominal frames: 0 a steady 60 per second, else a
+    // steady `delta`, or (-1) a different one every frame as on a busy machine.
+    float delta = 1;
 };
 
 std::string joined(const std::vector<int>& v) {
@@ -82,6 +83,8 @@ TCase makeCase(TBytes& in) {
     const int colours = 1 + in.below(8);
     const int hostile = in.below(4) ? 0 : 1 + in.below(20);  // percent of odd values
     k.moves = 2 + in.below(9);
+    static const float kDeltas[] = {1, 1, 1, 1, 1, 0.5f, 2, 4, -1, -1};
+    k.delta = kDeltas[in.below(10)];
 
     std::vector<int> avail;
     const int nAvail = in.percent(5) ? 0 : 1 + in.below(7);
@@ -212,6 +215,9 @@ public:
     std::vector<int> kinds, chainsLeft, chestsLeft;
     int tilesCount = 0;
     bool refusedSave = false;
+    float delta = 1;
+    double elapsedMs = 0;
+    std::vector<const TChip*> onBoard, paired;
 
     TPlayer(TBytes& bytes, TPlayStats& st) : in(bytes), stats(st) {
         const TM3Board& t = tables();
@@ -253,35 +259,40 @@ public:
     bool invariants() {
         const TLevel& L = *game.level;
         if (static_cast<int>(L.tile.size()) != L.rows) return bad("the grid lost rows");
-        std::unordered_set<const TChip*> onBoard;
-        std::unordered_set<const TChip*> paired;
+        // Sorted lists, not sets: this runs every frame of every game.
+        onBoard.clear();
+        paired.clear();
         for (const auto& p : game.listaPar)
             for (const PChip& ch : {p->c1, p->c2})
-                if (ch) paired.insert(ch.get());
+                if (ch) paired.push_back(ch.get());
         size_t i = 0;
         for (int r = 0; r < L.rows; ++r)
             for (int c = 0; c < L.cols; ++c, ++i) {
                 const TTile& t = *L.tile[static_cast<size_t>(r)][static_cast<size_t>(c)];
-                const std::string at = " at [" + std::to_string(r) + ", " + std::to_string(c) + "]";
-                if (t.r != r || t.c != c || t.level != &L) return bad("a cell does not know its place" + at);
+                auto at = [r, c] { return " at [" + std::to_string(r) + ", " + std::to_string(c) + "]"; };
+                if (t.r != r || t.c != c || t.level != &L) return bad("a cell does not know its place" + at());
                 const int k = t.kind();
-                if (k < 0 || k > 3) return bad("tile kind " + std::to_string(k) + at);
-                if (k > kinds[i]) return bad("a tile layer grew back" + at);
-                if (t.chain < 0 || t.chain > chainsLeft[i]) return bad("chain count " + std::to_string(t.chain) + at);
-                if (t.chest < 0 || t.chest > chestsLeft[i]) return bad("chest level " + std::to_string(t.chest) + at);
+                if (k < 0 || k > 3) return bad("tile kind " + std::to_string(k) + at());
+                if (k > kinds[i]) return bad("a tile layer grew back" + at());
+                if (t.chain < 0 || t.chain > chainsLeft[i]) return bad("chain count " + std::to_string(t.chain) + at());
+                if (t.chest < 0 || t.chest > chestsLeft[i]) return bad("chest level " + std::to_string(t.chest) + at());
                 kinds[i] = k;
                 chainsLeft[i] = t.chain;
                 chestsLeft[i] = t.chest;
                 if (!t.chip) continue;
                 const TChip* ch = t.chip.get();
-                if (k == 0) return bad("a chip on a hole" + at);
-                if (!onBoard.insert(ch).second) return bad("a chip on two cells" + at);
-                if (!ch->cd) return bad("a chip without a kind" + at);
+                if (k == 0) return bad("a chip on a hole" + at());
+                if (!ch->cd) return bad("a chip without a kind" + at());
                 // A chip of a shuffle pair already names its new cell while the old one holds it.
-                if (ch->getTile().get() != &t && !paired.count(ch)) return bad("a chip names another cell" + at);
+                if (ch->getTile().get() != &t && std::find(paired.begin(), paired.end(), ch) == paired.end())
+                    return bad("a chip names another cell" + at());
+                onBoard.push_back(ch);
             }
+        std::sort(onBoard.begin(), onBoard.end());
+        if (std::adjacent_find(onBoard.begin(), onBoard.end()) != onBoard.end()) return bad("a chip on two cells");
+        auto isOnBoard = [&](const TChip* ch) { return std::binary_search(onBoard.begin(), onBoard.end(), ch); };
         for (const auto& d : game.discards)
-            if (d->chip && onBoard.count(d->chip.get())) return bad("a chip falling off the board is still on it");
+            if (d->chip && isOnBoard(d->chip.get())) return bad("a chip falling off the board is still on it");
         if (L.tilesCount < tilesCount) return bad("tilesCount went down");
         tilesCount = L.tilesCount;
         if (L.tilesCount < 0 || L.puzzles < 0 || L.coinsCollected < 0 || L.score < 0 || game.tilesToCollect < 0 ||
@@ -294,9 +305,11 @@ public:
     }
 
     bool frame() {
-        frameDelta = 1;
-        plat::advanceVirtualFrame();
-        screen.levelMs += 1000 / 60;
+        frameDelta = delta > 0 ? delta : 0.25f + static_cast<float>(in.below(376)) / 100.0f;
+        const double ms = frameDelta * 1000.0 / 60.0;
+        plat::advanceVirtualMs(ms);
+        screen.levelMs += static_cast<int64_t>(ms);
+        elapsedMs += ms;
         ++stats.frames;
         game.update();
         return invariants();
@@ -306,7 +319,7 @@ public:
     // refills over and over without a move are a board that never rests.
     bool settle(TM3Game::TRest& rest) {
         int refreshes = 0;
-        for (int f = 0; f < kSettleFrames; ++f) {
+        for (const double end = elapsedMs + kSettleMs; elapsedMs < end;) {
             if (!frame()) return false;
             rest = game.checkRest();
             if (rest == TM3Game::REST_NO_MOVE) {
@@ -316,7 +329,7 @@ public:
             }
             if (rest != TM3Game::REST_BUSY) return true;
         }
-        return bad("not at rest after " + std::to_string(kSettleFrames) + " frames: " + game.busyReport());
+        return bad("not at rest after a minute: " + game.busyReport());
     }
 
     PTile randomCell() {
@@ -464,7 +477,7 @@ public:
             if (t->chip == ch) t->chip.reset();
             for (int f = 0; f < 15 && fail.empty(); ++f) frame();
         }
-        for (int f = 0; f < kSettleFrames; ++f) {
+        for (const double end = elapsedMs + kSettleMs; elapsedMs < end;) {
             if (!frame()) return;
             if (game._nothingIsHappening()) return;
         }
@@ -472,6 +485,7 @@ public:
     }
 
     void play(int type, const TCase& k) {
+        delta = k.delta;
         where = std::string(kTypeNames[type]) + " game";
         PLevel level = loadLevelText(k.text, &game, kTypeNames[type]);
         if (level->rows <= 0) {

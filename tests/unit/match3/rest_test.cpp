@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/globals.h"
 #include "m3gamefixture.h"
 #include "match3/chipdata.h"
 #include "match3/m3bot.h"
 #include "match3/movefinder.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "testsupport.h"
 
@@ -93,13 +95,16 @@ TEST(BoardRest, ACheckerboardOfHolesRestsInEveryMatchType) {
             EXPECT_EQ(rest, TM3Game::REST_WON) << type;
             EXPECT_EQ(g.refreshes, 0) << type;
         }
-        // And it stays at rest: no refill, no chip on the move, for ten seconds more.
+        // And it stays at rest: no refill, no chip on the move, for ten seconds
+        // more, and the watchdog (which counts rests without a move) keeps quiet.
+        g.busyLimitMs = 2000;
         const int refills = g.refreshes;
         for (int i = 0; i < 600; ++i) {
             g.frame();
             ASSERT_EQ(g.checkRest(), TM3Game::REST_CHECKED) << type << " frame " << i;
         }
         EXPECT_EQ(g.refreshes, refills) << type;
+        EXPECT_FALSE(g.watchdogTripped) << type;
         for (const auto& row : l->tile)
             for (const auto& t : row) EXPECT_FALSE(t->kind() == 0 && t->chip) << t->r << "," << t->c;
     }
@@ -218,6 +223,23 @@ TEST(BoardRest, ACascadeOfASingleKindEndsAndItsLinesWaitForTheNextMove) {
     ASSERT_TRUE(TM3Bot::play(g, bot.choose(g)));
     EXPECT_EQ(g.cascade, 0);
     EXPECT_NE(settle(g), TM3Game::REST_BUSY) << g.busyReport();
+}
+
+TEST(BoardRest, AHammerHopEndsAtItsTopWhateverTheFrameLengths) {
+    TTestGame g;
+    g.play({"A", "B", "C"});
+    PChip a = g.at(0, 0).chip, b = g.at(1, 0).chip;
+    g.level->moveChipsUp(g.at(2, 0));  // as the hammer does over the chip it takes
+    EXPECT_EQ(a->state, "MOVE-UP-TO-FALL-DOWN");
+    g.frames(7);
+    // A long frame (a busy machine) steps the rising speed right over the
+    // band where the hop used to end.
+    frameDelta = 4;
+    plat::advanceVirtualMs(4 * 1000.0 / 60);
+    g.update();
+    ASSERT_TRUE(g.toRest(600)) << g.busyReport();
+    EXPECT_EQ(g.at(0, 0).chip, a);
+    EXPECT_EQ(g.at(1, 0).chip, b);
 }
 
 // ---- the bot ----------------------------------------------------------------------------------

@@ -19,9 +19,11 @@
 #include "platform/random.h"
 
 namespace {
-// Time a board may take to come to rest after a move (a minute of play), and
-// refills in a row that may find no move before the board is called stuck.
-constexpr double kSettleMs = 60000;
+// Time a board may take to come to rest after a move: a minute, and more on
+// big boards, where a creator in the middle may have hundreds of cells to
+// fill one chip at a time. And refills in a row that may find no move before
+// the board is called stuck.
+constexpr double kSettleMs = 60000, kSettleMsPerCell = 400;
 constexpr int kRefreshesInARow = 8;
 
 // The case's bytes, then a generator seeded from the first of them: short
@@ -319,7 +321,8 @@ public:
     // refills over and over without a move are a board that never rests.
     bool settle(TM3Game::TRest& rest) {
         int refreshes = 0;
-        for (const double end = elapsedMs + kSettleMs; elapsedMs < end;) {
+        const double limit = kSettleMs + kSettleMsPerCell * game.level->rows * game.level->cols;
+        for (const double end = elapsedMs + limit; elapsedMs < end;) {
             if (!frame()) return false;
             rest = game.checkRest();
             if (rest == TM3Game::REST_NO_MOVE) {
@@ -329,7 +332,7 @@ public:
             }
             if (rest != TM3Game::REST_BUSY) return true;
         }
-        return bad("not at rest after a minute: " + game.busyReport());
+        return bad("not at rest after " + std::to_string(static_cast<int>(limit / 1000)) + " s: " + game.busyReport());
     }
 
     PTile randomCell() {
@@ -477,7 +480,8 @@ public:
             if (t->chip == ch) t->chip.reset();
             for (int f = 0; f < 15 && fail.empty(); ++f) frame();
         }
-        for (const double end = elapsedMs + kSettleMs; elapsedMs < end;) {
+        const double limit = kSettleMs + kSettleMsPerCell * game.level->rows * game.level->cols;
+        for (const double end = elapsedMs + limit; elapsedMs < end;) {
             if (!frame()) return;
             if (game._nothingIsHappening()) return;
         }

@@ -351,8 +351,7 @@ std::string unplayable(const TLevel& L) {
         }
         // A chest beside a cell that may match opens in time.
         for (int i = 0; i < n; ++i) {
-            if (open[static_cast<size_t>(i)] || L.tile[static_cast<size_t>(i / L.cols)][static_cast<size_t>(i % L.cols)]->kind() == 0)
-                continue;
+            if (open[static_cast<size_t>(i)] || !L.getTile(i / L.cols, i % L.cols)->kind()) continue;
             const int r = i / L.cols, c = i % L.cols;
             for (const auto& [dr, dc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
                 if (L.inside(r + dr, c + dc) && live[static_cast<size_t>((r + dr) * L.cols + c + dc)]) {

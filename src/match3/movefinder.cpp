@@ -395,8 +395,9 @@ bool TM3MoveFinder::moveAfterRefill(int matchType, const std::vector<char>& fill
                     for (int k = 0; k < 3; ++k) {
                         const int ar = r + k * dr, ac = c + k * dc;
                         if (!swappable(ar, ac)) continue;
-                        for (const auto& [nr, nc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
-                            const int br = ar + nr, bc = ac + nc;
+                        static const int kSides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+                        for (const auto& side : kSides) {
+                            const int br = ar + side[0], bc = ac + side[1];
                             bool inLine = false;
                             for (int j = 0; j < 3; ++j) inLine = inLine || (br == r + j * dr && bc == c + j * dc);
                             if (!inLine && swappable(br, bc)) return true;

@@ -32,5 +32,6 @@ grep -q "levels: 1, winnable: 0" "$out/huge.txt" || { cat "$out/huge.txt"; fail 
 "$levelcheck" --game-dir "$gamedir" --games 1 "$fixtures/all-chests.lvl" >"$out/chests.txt" 2>&1
 code=$?
 [ "$code" -eq 1 ] || { cat "$out/chests.txt"; fail "levelcheck exited $code on a level of chests"; }
-grep -q "load problem: the level cannot be played" "$out/chests.txt" || { cat "$out/chests.txt"; fail "no reason given"; }
+grep -q "load problem: the level cannot be played" "$out/chests.txt" ||
+  { cat "$out/chests.txt"; fail "no reason given"; }
 echo "ok"

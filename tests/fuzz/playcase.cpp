@@ -348,7 +348,9 @@ public:
         return out;
     }
 
-    PTile pick(const std::vector<PTile>& v) { return v.empty() ? nullptr : v[static_cast<size_t>(in.below(static_cast<int>(v.size())))]; }
+    PTile pick(const std::vector<PTile>& v) {
+        return v.empty() ? nullptr : v[static_cast<size_t>(in.below(static_cast<int>(v.size())))];
+    }
 
     // ---- the game screen's power-ups, as they act on the board ----
     void hammer(const PTile& t) {

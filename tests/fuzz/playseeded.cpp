@@ -17,7 +17,8 @@
 
 namespace {
 int usage(const char* why) {
-    std::fprintf(stderr, "playfuzz: %s\nusage: playfuzz [--runs N] [--seed S] [--max-len L] [--level] [FILE...]\n", why);
+    std::fprintf(stderr, "playfuzz: %s\nusage: playfuzz [--runs N] [--seed S] [--max-len L] [--level] [FILE...]\n",
+                 why);
     return 2;
 }
 

@@ -39,8 +39,11 @@ public:
     virtual void STANDARD_DATA();
     virtual void lockGui();
     virtual void unlockGui();
-    // Advances the screen's own scene while a modal screen runs over it.
-    virtual void _updateFromOtherScreen() {}
+    // Advances the screen's own scene while a modal screen runs over it. A
+    // modal screen has no scene of its own: the one below it moves on.
+    virtual void _updateFromOtherScreen() {
+        if (ekran) ekran->_updateFromOtherScreen();
+    }
 };
 
 // Moves `value` toward `target` by `speed` per nominal frame, never past it.

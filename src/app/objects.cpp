@@ -56,6 +56,14 @@ void createGameObjects() {
     static TProfileQuestWorld world;
     questWorld = &world;
     saveProfiles = [] { return profileManager->save(); };
+    // The menu shows the current player's hero and name: it follows every change.
+    profileManager->onCurrentProfileChanged = [] { mainMenu->_prepareProfileManagerButton(); };
+    // A screen opened alone shows over the menu at rest, where the player meets it.
+    setScreenPreviewBackdrop([]() -> TEkran* {
+        mainMenu->prepare(0);
+        mainMenu->fade = mainMenu->dFade = 0;
+        return mainMenu;
+    });
     registerScreenOpener("PROFILEMANAGER", [](TEkran* e) { return profileManager->mainLoop(e); });
     registerScreenOpener("POPUP", [](TEkran* e) { return std::to_string(askYesNo(popupText3, e)); });
     registerScreenOpener("QUESTCONTINUE", [](TEkran* e) { return questContinue->mainLoop(e); });

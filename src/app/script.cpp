@@ -13,6 +13,7 @@
 #include "gui/guiscript.h"
 #include "match3/m3script.h"
 #include "platform/files.h"
+#include "platform/framestats.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -68,7 +69,10 @@ void registerCoreSteps() {
         int limit = kDefaultWaitScreenFrames;
         if (s.args.size() > 1 && !scriptInt(s.args[1], 1, kMaxWaitFrames, limit))
             return badNumber("frame count", s.args[1], 1, kMaxWaitFrames);
-        if (equalsNoCase(currentScreenName(), s.args[0])) return TStepResult::next();
+        // "A|B" waits for either: a fresh user folder meets the name entry where
+        // a known player meets the menu.
+        for (const std::string& name : split(s.args[0], "|"))
+            if (equalsNoCase(currentScreenName(), name)) return TStepResult::next();
         if (c >= limit)
             return TStepResult::fail("screen is \"" + currentScreenName() + "\" after " + std::to_string(limit) +
                                      " frames, not \"" + s.args[0] + "\"");
@@ -151,6 +155,11 @@ void registerCoreSteps() {
     registerScriptStep("unsuspend", 0, 0, [](const TScriptStep&, int) {
         plat::simulateSuspend(false);
         return TStepResult::wait(1);
+    });
+    // Benchmarks measure a screen at rest: the frames before this step are not counted.
+    registerScriptStep("reset-frame-stats", 0, 0, [](const TScriptStep&, int) {
+        plat::resetFrameStats();
+        return TStepResult::next();
     });
     registerScriptStep("quit", 0, 0, [](const TScriptStep&, int) {
         traceEvent("quit");

@@ -55,7 +55,10 @@ void onFatalDataError(const std::string& message) {
 }
 
 void onScreenChange(const std::string& name) {
-    traceEvent("screen", {{"name", name}});
+    // The steady clock's reading lets the start-up benchmark say where the time goes.
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.3f", plat::monotonicMs());
+    traceEvent("screen", {{"name", name}, {"monotonic_ms", traceRaw(ms)}});
     plat::debugLog("screen " + name);
 }
 

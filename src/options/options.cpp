@@ -281,6 +281,7 @@ void TOptions::setCursorStyle(int n) {
 
 void TOptions::update() {
     frameInput();
+    if (ekran) ekran->_updateFromOtherScreen();
     updateCursorPreviews();
     updateSwitches();
     updateBars();

@@ -24,6 +24,10 @@ bool TEnterText::charOk(int code) {
 void TEnterText::setup() {
     font = loadFontCached(dataRoot + "gfx/fonts/Magic.ttf", 32);
     Gui = loadGui(dataRoot + "gfx/gui/enterText/enterText.gui");
+    if (PGuiObject ok = Gui ? Gui->getItem("ok") : nullptr) {
+        okX = ok->dim.x;
+        okY = ok->dim.y;
+    }
 }
 
 void TEnterText::prepare(TEkran* caller, const std::string& start, const std::string& title, int hideCancel) {
@@ -38,8 +42,14 @@ void TEnterText::prepare(TEkran* caller, const std::string& start, const std::st
     dAlpha = 1;
     fade = dFade = 0;
     forgetInput();
-    if (Gui)
+    if (Gui) {
         if (PGuiObject c = Gui->getItem("cancel")) c->setState(hideCancel ? 0 : 1, hideCancel ? 0 : 1);
+        // Alone, "OK" stands in the middle of the panel.
+        if (PGuiObject ok = Gui->getItem("ok")) {
+            ok->setPosition(hideCancel ? 512.0f : okX, okY);
+            ok->countDims();
+        }
+    }
     _exit = 0;
     switchOn = 1;
     time = plat::millisecs() + kBlinkMs;
@@ -75,6 +85,7 @@ void TEnterText::typed(int code) {
 
 void TEnterText::update() {
     frameInput();
+    if (ekran) ekran->_updateFromOtherScreen();
     _updateAlpha();
     _updateGui();
     _updateEntry();

@@ -30,6 +30,9 @@ public:
     void goOk();
     void goCancel();
     static bool charOk(int code);
+
+private:
+    float okX = 0, okY = 0;  // "OK" as the GUI file places it, beside "Cancel"
 };
 
 extern TEnterText* enterText;

@@ -51,6 +51,7 @@ int THeroPick::mainLoop(TEkran* caller) {
 
 void THeroPick::update() {
     frameInput();
+    if (ekran) ekran->_updateFromOtherScreen();
     _updateAlpha();
     _updateGui();
     _updateFade();

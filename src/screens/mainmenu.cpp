@@ -1,7 +1,6 @@
 #include "screens/mainmenu.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -19,55 +18,22 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "datafiles/teksty.h"
+#include "screens/entertext.h"
+#include "screens/heropick.h"
 #include "screens/lisc.h"
+#include "screens/modeselection.h"
+#include "screens/popup.h"
+#include "screens/questcontinue.h"
 #include "util/strings.h"
+#include "world/profilemanager.h"
 
 TMainMenu* mainMenu = nullptr;
 
-// ==== INTERIM: the screens that land next =====================================
-// The profiles, the dialog screens and the options panel come right after the
-// menu. Until they exist the menu reaches them only through this block, so
-// wiring each is a line or two: the real call is named beside each stand-in.
-namespace {
-// Stands for TProfile (profileManager->profile) and has the fields the menu uses.
-struct TMenuProfile {
-    std::string name;
-    int hero = -1;  // 0 girl, 1 boy, -1 none chosen
-    int nrStageu = 0;
-    std::string gameMode;
-    int GetHouseImageNumber() const { return 0; }
-    bool canResumeQuest() const { return false; }
-};
-// profileManager->profile: there is no profile yet.
-std::shared_ptr<TMenuProfile> currentProfile() { return nullptr; }
-// profileManager->heroPicsFemale[i] / heroPicsMale[i] and heroPicAdXFemale[i] / heroPicAdXMale[i].
-plat::PImage heroPicture(int /*hero*/, int /*i*/, int& adX) {
-    adX = 0;
-    return nullptr;
-}
-// askYesNo(question, screen) == 1: until the pop-up exists every question is answered yes.
-bool askYesNo(const std::string& /*question*/, TEkran* /*screen*/) { return true; }
-// questContinue->mainLoop(screen): "RESUME", "NEW" or "".
-std::string askResumeOrNew(TEkran* /*screen*/) { return "NEW"; }
-// modeSelection->mainloop(screen): "TIMED" or "RELAXED".
-std::string askGameMode(TEkran* /*screen*/) { return "TIMED"; }
-// heroPick->mainLoop(screen): 0 girl, 1 boy.
-int askHero(TEkran* /*screen*/) { return 0; }
-// profileManager->mainLoop(screen) and profileManager->createNewProfile().
-void openProfileManager(TEkran* /*screen*/) {}
-void createNewProfile() {}
-// profileManager->save().
-void saveProfilesNow() {
-    if (loadedState.profiles && saveProfiles) saveProfiles();
-}
-}  // namespace
-// ==== end of the interim block ================================================
 
 namespace {
-// The options panel over the menu; its answer only matters to the game screen.
-void openOptions(TEkran* screen) {
-    if (options) options->mainLoop(screen);
-}
+// The current player, or none (before the first profile exists, and in tests).
+TProfile* currentProfile() { return profileManager ? profileManager->profile.get() : nullptr; }
 }  // namespace
 
 namespace {
@@ -93,12 +59,6 @@ void pulse(float& v, float& target, float step) {
     if (v == target) target = target > 0.5f ? 0 : 1;
 }
 
-std::string monotonicMs() {
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", ms);
-    return buf;
-}
 }  // namespace
 
 // ---- set-up and entry ----------------------------------------------------------------
@@ -137,13 +97,18 @@ void TMainMenu::setup() {
 
 void TMainMenu::_prepareProfileManagerButton() {
     heroImg = nullptr;
-    auto p = currentProfile();
+    hAdX = 0;  // the offset belongs to a hero's picture; without one the name stands centred
+    TProfile* p = currentProfile();
     if (!p) return;
     txtProfileText = txtProfile1 + " " + p->name + txtProfile2;
     if (p->hero == 0 || p->hero == 1) {
-        int i = std::clamp(p->nrStageu == 0 ? 0 : p->nrStageu - 1, 0, 4);
-        heroImg = heroPicture(p->hero, i, hAdX);
+        // A stage past the fifth (the end of the quest) keeps the last outfit.
+        const int i = std::clamp(p->nrStageu == 0 ? 0 : p->nrStageu - 1, 0, 4);
+        const bool girl = p->hero == 0;
+        heroImg = girl ? profileManager->heroPicsFemale[i] : profileManager->heroPicsMale[i];
+        hAdX = girl ? profileManager->heroPicAdXFemale[i] : profileManager->heroPicAdXMale[i];
     }
+    traceEvent("menu-player", {{"text", txtProfileText}, {"hero", traceRaw(std::to_string(p->hero))}});
 }
 
 void TMainMenu::_prepareSelf() {
@@ -175,7 +140,7 @@ void TMainMenu::prepare(int first) {
 
 std::string TMainMenu::mainLoop(int first) {
     prepare(first);
-    if (!currentProfile()) createNewProfile();
+    if (!currentProfile()) askFirstPlayer();
     for (;;) {
         clearFrame();
         update();
@@ -193,15 +158,31 @@ std::string TMainMenu::mainLoop(int first) {
     return wynik;
 }
 
+void TMainMenu::askFirstPlayer() {
+    if (!profileManager) return;
+    // The very first start: the player names the first profile over the
+    // menu's opening picture. The entry cannot be cancelled; Escape keeps
+    // the default name, so the menu never runs without a player.
+    std::string name = profileManager->txtPlayer;
+    if (enterText) {
+        const std::string typed = enterText->mainloop(this, name, popupText1, 1);
+        if (typed != "//" && !typed.empty()) name = typed;
+    }
+    profileManager->createNewProfile(name);
+    _prepareProfileManagerButton();
+}
+
 void TMainMenu::traceReady() {
     if (readyTraced || fade != 0 || beginPer < 1) return;
     readyTraced = true;
-    traceEvent("menu-ready", {{"monotonic_ms", traceRaw(monotonicMs())}});
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.3f", plat::monotonicMs());
+    traceEvent("menu-ready", {{"monotonic_ms", traceRaw(ms)}});
 }
 
 plat::PImage TMainMenu::parkPicture() const {
-    auto p = currentProfile();
-    int i = p ? std::clamp(p->GetHouseImageNumber(), 0, 1) : 0;
+    TProfile* p = currentProfile();
+    const int i = p ? std::clamp(p->GetHouseImageNumber(), 0, 1) : 0;
     return back[i];
 }
 
@@ -463,15 +444,15 @@ void TMainMenu::_controlKEYBOARD() {
 }
 
 void TMainMenu::goProfileManager() {
-    openProfileManager(this);
+    if (profileManager) profileManager->mainLoop(this);
     _prepareProfileManagerButton();
 }
 
 void TMainMenu::goPlay() {
     wynik = "";
-    auto p = currentProfile();
-    if (p && p->canResumeQuest()) {
-        const std::string answer = upper(askResumeOrNew(this));
+    TProfile* p = currentProfile();
+    if (p && p->canResumeQuest() && questContinue) {
+        const std::string answer = upper(questContinue->mainLoop(this));
         if (answer == "RESUME") {
             wynik = "RESUME-QUEST";
             goOut();
@@ -484,8 +465,8 @@ void TMainMenu::goPlay() {
         goOut();
     }
     if (wynik == "NEW-QUEST" && p) {
-        p->gameMode = askGameMode(this);
-        p->hero = askHero(this);
+        if (modeSelection) p->gameMode = modeSelection->mainloop(this);
+        if (heroPick) p->hero = heroPick->mainLoop(this);
         _prepareProfileManagerButton();
     }
 }
@@ -495,12 +476,15 @@ void TMainMenu::goAwards() {
     wynik = "AWARDS";
 }
 
-void TMainMenu::goSettings() { openOptions(this); }
+// The options panel over the menu; its answer only matters to the game screen.
+void TMainMenu::goSettings() {
+    if (options) options->mainLoop(this);
+}
 
 void TMainMenu::goExit() {
-    if (!askYesNo(txtAreYouSure, this)) return;
+    if (askYesNo(txtAreYouSure, this) != 1) return;
     goOut();
-    saveProfilesNow();
+    if (profileManager) profileManager->save();
     wynik = "END";
 }
 

@@ -85,6 +85,9 @@ public:
     void goExit();
     void goOut();
     void goMore();
+    // No player yet (the very first start): the name entry over the menu
+    // names the first profile, prefilled with the default player name.
+    void askFirstPlayer();
 
     // The park picture for the current profile (the first one without a profile).
     plat::PImage parkPicture() const;

@@ -87,6 +87,7 @@ int TPopUp::mainLoop(const std::string& question, TEkran* screen, int withNo) {
 
 void TPopUp::update() {
     frameInput();
+    if (ekran) ekran->_updateFromOtherScreen();
     _updateGui();
     _updateFade();
     _updateAlpha();

@@ -194,21 +194,23 @@ void TProfileManager::loadProfiles() {
     if (onCurrentProfileChanged) onCurrentProfileChanged();
 }
 
-void TProfileManager::createNewProfile() {
+void TProfileManager::createNewProfile(const std::string& name) {
+    const std::string wanted = isValidProfileName(name) ? name : txtPlayer.empty() ? std::string("Player") : txtPlayer;
     // A first-player name that is taken already (a list without a current
     // player) picks that player instead of writing over their save.
     for (const auto& p : profiles)
-        if (p->getMyID() == profileId(txtPlayer)) {
+        if (p->getMyID() == profileId(wanted)) {
             profile = p;
             save();
             if (onCurrentProfileChanged) onCurrentProfileChanged();
             return;
         }
     auto p = std::make_shared<TProfile>();
-    p->name = txtPlayer.empty() ? std::string("Player") : txtPlayer;
+    p->name = wanted;
     profiles.push_back(p);
     profile = p;
     save();
+    traceList("first", profiles, profile);
     if (onCurrentProfileChanged) onCurrentProfileChanged();
 }
 

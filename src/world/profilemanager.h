@@ -48,7 +48,10 @@ public:
     static constexpr int kMostProfiles = 8;  // the most the window lets the player make
 
     void setup() override;
-    void createNewProfile();
+    // The first profile, made current and saved: named `name` when it is a
+    // name a player could type, else `txtPlayer`. A name whose folder a
+    // listed player has already picks that player instead.
+    void createNewProfile(const std::string& name = "");
     // Writes the list file and then the current profile. False when nothing
     // could be written; the player is told once until a save succeeds again.
     bool save();

@@ -5,8 +5,10 @@
 // measured in this process in the same run, and as a multiple of it, so the
 // figures compare across machines. Runs alternate (empty frame, then every
 // scenario, for every game given) and the medians over the runs are printed.
-// Last, a real-time run of the title shows the frame pacing: frames shown in
-// ten seconds and the process's CPU use.
+// The user folder holds one player, named on a first start before the runs,
+// so that the main menu shows without the name entry over it. Last, a
+// real-time run of the main menu shows the frame pacing: frames shown in ten
+// seconds and the process's CPU use.
 //
 //   bench_frames [--runs N] [--game PATH]... [--game-dir DIR] [--only TEXT] [--no-pacing]
 //
@@ -41,8 +43,13 @@ struct TScenario {
     const char* script;  // script steps separated by ';'
 };
 
+// The menu's scenarios start counting once its title has landed (200 frames).
 const TScenario kScenarios[] = {
-    {"title card", "", "wait-screen MAIN-MENU; wait 600; quit"},
+    {"main menu at rest", "", "wait-screen MAIN-MENU; wait 220; reset-frame-stats; wait 600; quit"},
+    {"main menu, pointer on the buttons", "",
+     "wait-screen MAIN-MENU; wait 220; reset-frame-stats; move 94 200; wait 60; move 94 312; wait 60; "
+     "move 94 422; wait 60; move 94 535; wait 60; move 122 704; wait 60; move 206 704; wait 60; "
+     "move 880 600; wait 60; move 600 300; wait 180; quit"},
     {"level viewer idle, level 3", "--play-level @GAME@/data/levels/level-3.lvl",
      "wait-screen LEVEL-VIEWER; wait 600; quit"},
     {"level viewer autoplay, level 3", "--play-level @GAME@/data/levels/level-3.lvl",
@@ -206,6 +213,17 @@ int main(int argc, char** argv) {
     char tmpl[] = "/tmp/starlit-frames-XXXXXX";
     const std::string tmp = mkdtemp(tmpl);
 
+    // The first start names the player; every run after it greets that player.
+    {
+        std::ofstream(tmp + "/first.script") << "wait-screen ENTERTEXT 36000\nwait 30\nkey Return\nwait 30\nquit\n";
+        if (!runGame({games.front(), "--game-dir", gameDir, "--user-dir", tmp + "/user", "--virtual-time", "--script",
+                      tmp + "/first.script"},
+                     tmp + "/first.log")) {
+            std::fprintf(stderr, "the first start failed (see %s/first.log)\n", tmp.c_str());
+            return 1;
+        }
+    }
+
     TEmptyFrame empty;
     if (!empty.open()) {
         std::fprintf(stderr, "no software renderer: %s\n", SDL_GetError());
@@ -273,7 +291,7 @@ int main(int argc, char** argv) {
     }
 
     if (pacing) {
-        // Ten seconds of the title on real time: about 600 frames, little CPU.
+        // Ten seconds of the main menu on real time: about 600 frames, little CPU.
         for (size_t gi = 0; gi < games.size(); ++gi) {
             const std::string script = tmp + "/idle.script", stats = tmp + "/idle.txt";
             std::ofstream(script) << "wait-screen MAIN-MENU\nwait 600\nquit\n";
@@ -282,12 +300,12 @@ int main(int argc, char** argv) {
             std::vector<std::string> args = {games[gi], "--game-dir", gameDir, "--user-dir", tmp + "/user",
                                              "--script", script, "--frame-stats", stats};
             if (!runGame(args, tmp + "/idle.log", &wall, &cpu)) {
-                std::fprintf(stderr, "the real-time title run failed (see %s/idle.log)\n", tmp.c_str());
+                std::fprintf(stderr, "the real-time menu run failed (see %s/idle.log)\n", tmp.c_str());
                 failed = true;
                 continue;
             }
             auto m = readStats(stats);
-            std::printf("real time, title, %s: %.0f frames in %.2f s (%.1f a second), CPU %.1f%% of a core\n",
+            std::printf("real time, main menu, %s: %.0f frames in %.2f s (%.1f a second), CPU %.1f%% of a core\n",
                         games[gi].c_str(), m["frames"], wall / 1000, m["frames"] * 1000 / wall, 100 * cpu / wall);
         }
     }

@@ -1,8 +1,11 @@
 // Start-up benchmark: the time from process start to the first shown frame of
-// the first screen (the loading screen), beside a bare SDL program that opens
-// a window and shows one frame, measured the same way in the same run; and
-// the time until the main menu first accepts a click, which is after its
-// title has flown in (200 frames of 1/60 s, as the menu's opening asks).
+// the first screen (the studio card), beside a bare SDL program that opens a
+// window and shows one frame, measured the same way in the same run; and the
+// time until the main menu first accepts a click, which is after its title
+// has flown in (200 frames of 1/60 s, as the menu's opening asks), split into
+// the studio card, the loading steps and the fly-in. The user folder holds
+// one player (named on a first start before the runs), so no name entry
+// covers the menu.
 //
 //   bench_startup [--runs N] [--ready-runs N] [--game PATH] [--game-dir DIR]
 // Uses the current SDL_VIDEODRIVER (set SDL_VIDEODRIVER=dummy for headless).
@@ -43,6 +46,16 @@ int bare() {
     return 0;
 }
 
+// The monotonic time of the first trace line that holds `what`, or -1.
+double traceTime(const std::string& file, const std::string& what) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        size_t k = line.find("\"monotonic_ms\":");
+        if (line.find(what) != std::string::npos && k != std::string::npos) return std::atof(line.c_str() + k + 15);
+    }
+    return -1;
+}
+
 // Runs a command; returns the monotonic time it reported (bare: on stdout,
 // game: in its trace, on the line of `event`) minus the time just before it
 // was started.
@@ -62,19 +75,13 @@ double timed(std::vector<std::string> args, const std::string& outFile, bool fro
     int status = 0;
     waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&fa);
-    std::ifstream in(outFile);
-    std::string line;
     double t = -1;
-    while (std::getline(in, line)) {
-        if (!fromTrace) {
-            t = std::atof(line.c_str());
-            break;
-        }
-        size_t k = line.find("\"monotonic_ms\":");
-        if (line.find("\"" + event + "\"") != std::string::npos && k != std::string::npos) {
-            t = std::atof(line.c_str() + k + 15);
-            break;
-        }
+    if (fromTrace) {
+        t = traceTime(outFile, "\"" + event + "\"");
+    } else {
+        std::ifstream in(outFile);
+        std::string line;
+        if (std::getline(in, line)) t = std::atof(line.c_str());
     }
     return t < 0 ? -1 : t - t0;
 }
@@ -113,12 +120,23 @@ int main(int argc, char** argv) {
         }
         return g;
     };
-    std::vector<double> bareMs, gameMs, readyMs;
+    // The first start names the player.
+    std::ofstream(tmp + "/first.script") << "wait-screen ENTERTEXT 36000\nwait 30\nkey Return\nwait 30\nquit\n";
+    timed(gameRun("first.script"), tmp + "/trace.jsonl", true);
+    std::vector<double> bareMs, gameMs, readyMs, cardMs, loadMs, flyMs;
     for (int i = 0; i < runs; ++i) {
         bareMs.push_back(timed({self, "--bare"}, tmp + "/bare.txt", false));
         gameMs.push_back(timed(gameRun("quit.script"), tmp + "/trace.jsonl", true));
     }
-    for (int i = 0; i < readyRuns; ++i) readyMs.push_back(timed(gameRun("ready.script"), tmp + "/trace.jsonl", true, "menu-ready"));
+    for (int i = 0; i < readyRuns; ++i) {
+        const std::string trace = tmp + "/trace.jsonl";
+        readyMs.push_back(timed(gameRun("ready.script"), trace, true, "menu-ready"));
+        const double first = traceTime(trace, "\"first-frame\""), loading = traceTime(trace, "\"name\":\"LOADING\""),
+                     menu = traceTime(trace, "\"name\":\"MAIN-MENU\""), ready = traceTime(trace, "\"menu-ready\"");
+        if (first > 0 && loading > 0) cardMs.push_back(loading - first);
+        if (loading > 0 && menu > 0) loadMs.push_back(menu - loading);
+        if (menu > 0 && ready > 0) flyMs.push_back(ready - menu);
+    }
     const char* drv = std::getenv("SDL_VIDEODRIVER");
     double b = median(bareMs), s = median(gameMs);
     std::printf("video driver: %s, %d runs each (medians)\n", drv ? drv : "(default)", runs);
@@ -126,10 +144,12 @@ int main(int argc, char** argv) {
     std::printf("game start to first frame:     %8.1f ms\n", s);
     std::printf("ratio: %.2fx (goal: under 2x)\n", b > 0 ? s / b : 0.0);
     if (!readyMs.empty()) {
-        const double r = median(readyMs), opening = 200 * 1000.0 / 60.0;
-        std::printf("game start to main menu accepting clicks: %8.1f ms (%d runs)\n", r, readyRuns);
-        std::printf("  of which the title's fly-in:           %8.1f ms\n", opening);
-        std::printf("  start to the fly-in's first frame:     %8.1f ms\n", r - opening);
+        const double r = median(readyMs);
+        std::printf("game start to main menu accepting clicks: %8.1f ms (%d runs; goal 1500 ms)\n", r, readyRuns);
+        std::printf("  start to the first frame:              %8.1f ms\n", s);
+        std::printf("  studio card (fade in, 1.5 s, fade out): %7.1f ms\n", median(cardMs));
+        std::printf("  loading steps and the park's fade-in:  %8.1f ms\n", median(loadMs));
+        std::printf("  menu's title fly-in (200 frames):      %8.1f ms (nominal %.1f)\n", median(flyMs), 200 * 1000.0 / 60.0);
     }
     std::string rm = "rm -rf " + tmp;
     return std::system(rm.c_str()) == 0 && b > 0 && s > 0 ? 0 : 1;

@@ -6,6 +6,8 @@
 #   NAME.exit    the exit code the run must end with (0 without the file)
 #   NAME.expect  lines that must each be found in the trace
 #   NAME.stderr  lines that must each be found in the game's error output
+#   NAME.user    the name of a user folder under users/ to start from (without
+#                it the run is a first start, with the name entry over the menu)
 set -uo pipefail
 game=$1 script=$2 out=$3; shift 3
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -14,6 +16,9 @@ if [ -f "$base.args" ]; then
   while IFS= read -r a; do [ -n "$a" ] && set -- "$@" "${a//@SRC@/$src}"; done <"$base.args"
 fi
 rm -rf "$out"; mkdir -p "$out/user"
+if [ -f "$base.user" ]; then
+  cp -r "$(dirname "$0")/users/$(tr -d '[:space:]' <"$base.user")/." "$out/user/" || { echo "no such user folder"; exit 1; }
+fi
 cd "$out"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --virtual-time --seed 1 --user-dir "$out/user" \
   --script "$script" --trace "$out/trace.jsonl" "$@" >"$out/stdout.txt" 2>"$out/stderr.txt"

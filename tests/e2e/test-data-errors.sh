@@ -43,7 +43,7 @@ mkdir -p "$out/pipeuser/Data"
 echo "not the log" >"$out/victim.txt"
 ln -s "$out/victim.txt" "$out/pipeuser/debug.log"
 echo "half" >"$out/pipeuser/Data/settings.dat.tmp-999999999"
-printf 'wait-screen MAIN-MENU\nwait 10\nquit\n' >"$out/title.script"
+printf 'wait-screen MAIN-MENU|ENTERTEXT\nwait 10\nquit\n' >"$out/title.script"
 timeout 120 "$game" --game-dir "$out/broken" --user-dir "$out/pipeuser" --virtual-time --script "$out/title.script" \
   >"$out/pipes.txt" 2>&1
 code=$?

@@ -25,7 +25,7 @@ no_picture() {  # FILE: neither the picture nor a temporary file of it
 
 # A full disk, as a limit on the size of any file written: 4 KB.
 limited() { (ulimit -f 4; trap '' XFSZ; "$@") || exit 1; }
-printf 'wait-screen MAIN-MENU\nwait 10\nscreenshot %s\nquit\n' "$out/step.png" >"$out/shot.script"
+printf 'wait-screen MAIN-MENU|ENTERTEXT\nwait 10\nscreenshot %s\nquit\n' "$out/step.png" >"$out/shot.script"
 limited run shot-step 3 --script "$out/shot.script"
 says shot-step "shot.script:3 (screenshot): cannot write"
 no_picture "$out/step.png"

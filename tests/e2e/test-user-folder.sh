@@ -9,9 +9,9 @@ rm -rf "$out"; mkdir -p "$out"
 cd "$out"
 fail() { echo "FAIL: $*"; exit 1; }
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-printf 'wait-screen MAIN-MENU\nwait 120\nquit\n' >menu.script
+printf 'wait-screen MAIN-MENU|ENTERTEXT\nwait 120\nquit\n' >menu.script
 
-run() {  # NAME USERDIR: the title screen for two seconds; the run must end normally
+run() {  # NAME USERDIR: the main menu (or the first name entry) for two seconds; the run must end normally
   "$game" --virtual-time --verbose --user-dir "$2" --script menu.script --trace "$1.jsonl" >"$1.out" 2>"$1.err" \
     || { cat "$1.err"; fail "$1 exited $?"; }
   grep -q '"event":"shutdown","exit":0' "$1.jsonl" || fail "$1 did not shut down normally"

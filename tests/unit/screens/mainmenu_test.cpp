@@ -10,9 +10,17 @@
 #include "platform/random.h"
 #include "screens/lisc.h"
 #include "screens/mainmenu.h"
+#include "screens/popup.h"
 #include "testsupport.h"
 
 namespace {
+
+// The key the player presses on every frame of a dialog, through the frame hook.
+int answerKey = 0;
+void pressAnswer() {
+    plat::injectKey(answerKey, true);
+    plat::injectKey(answerKey, false);
+}
 
 class MainMenu : public ::testing::Test {
 protected:
@@ -86,13 +94,16 @@ TEST_F(MainMenu, TheSceneSparklesBubblesAndSmokesWhereThePictureHasThem) {
     }
 }
 
-// The menu's buttons ignore clicks until the title has landed; Escape asks to
-// quit at any time.
+// The menu's buttons ignore clicks until the title has landed; Escape asks
+// whether to quit at any time: "no" leaves the menu as it was, "yes" ends.
 TEST_F(MainMenu, ButtonsWaitForTheOpeningButEscapeDoesNot) {
     openHeadlessDisplay();
     TMouse m;
     TMouse* keep = mouse;
     mouse = &m;
+    TPopUp question;
+    popUp = &question;
+    setFrameHook(pressAnswer);
     TMainMenu menu;
     menu.Gui = std::make_shared<TGui>();
     menu.Gui->loadText("BUTTON PLAY {\n\tTYP = SIMPLE_BUTTON\n\tPOSITION = \"100 100\"\n}\n");
@@ -115,12 +126,24 @@ TEST_F(MainMenu, ButtonsWaitForTheOpeningButEscapeDoesNot) {
     EXPECT_EQ(menu.wynik, "");
     EXPECT_EQ(menu.dFade, 0);
 
-    plat::injectKey(plat::key::ESCAPE, true);
-    plat::injectKey(plat::key::ESCAPE, false);
-    menu.update();
-    menu._controlKEYBOARD();
+    auto escape = [&](int answer) {
+        answerKey = answer;
+        plat::injectKey(plat::key::ESCAPE, true);
+        plat::injectKey(plat::key::ESCAPE, false);
+        menu.update();
+        menu._controlKEYBOARD();
+    };
+    escape(plat::key::ESCAPE);  // "no"
+    EXPECT_EQ(question.wynik, 0);
+    EXPECT_EQ(menu.wynik, "");
+    EXPECT_EQ(menu.dFade, 0);
+    EXPECT_EQ(menu.fade, 0);
+    escape(plat::key::RETURN);  // "yes"
+    EXPECT_EQ(question.wynik, 1);
     EXPECT_EQ(menu.wynik, "END");
     EXPECT_EQ(menu.dFade, 1);
+    setFrameHook(nullptr);
+    popUp = nullptr;
 
     // The opening lasts 200 nominal frames; then the same click plays.
     menu.prepare(1);

@@ -108,6 +108,30 @@ TEST(ProfileManager, AHostileListLoadsWhatIsSound) {
     EXPECT_EQ(w.bytes(w.profileFile("Ann")), ann);
 }
 
+// The first start's player takes the typed name; a name the files cannot
+// hold (or none) gives the default one.
+TEST(ProfileManager, TheFirstPlayerTakesTheTypedName) {
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {{"Mira", "Mira"}, {"", "Player"}, {"a{b}", "Player"}, {"x\"=y", "Player"}};
+    for (const auto& c : cases) {
+        TWorldFixture w;
+        TProfileManager pm;
+        pm.txtPlayer = "Player";
+        pm.loadProfiles();
+        int told = 0;
+        pm.onCurrentProfileChanged = [&] { ++told; };
+        pm.createNewProfile(c.typed);
+        ASSERT_TRUE(pm.profile) << c.typed;
+        EXPECT_EQ(pm.profile->name, c.name);
+        EXPECT_EQ(names(pm.profiles), (std::vector<std::string>{c.name}));
+        EXPECT_EQ(told, 1);
+        EXPECT_NE(w.bytes("Profiles/profiles.dat").find("ActProfile = \"" + profileId(c.name) + "\""), std::string::npos);
+        EXPECT_NE(w.bytes(w.profileFile(c.name)).find(std::string("name = \"") + c.name + "\""), std::string::npos);
+    }
+}
+
 TEST(ProfileManager, ADamagedListIsMadeAgainFromTheFoldersAndStaleTemporariesGo) {
     TWorldFixture w;
     ASSERT_TRUE(w.playedProfile("Ann")->save());

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     std::ofstream(tmp + "/quit.script") << "quit\n";
     // Waits for the menu, well past the end of its opening (which is timed
     // by the clock, not by frames), then quits.
-    std::ofstream(tmp + "/ready.script") << "wait-screen MAIN-MENU 100000\nwait 400\nquit\n";
+    std::ofstream(tmp + "/ready.script") << "wait-screen MAIN-MENU 36000\nwait 400\nquit\n";
     auto gameRun = [&](const std::string& script) {
         std::vector<std::string> g = {game, "--user-dir", tmp + "/user", "--script", tmp + "/" + script,
                                       "--trace", tmp + "/trace.jsonl"};

@@ -35,7 +35,7 @@ void TFlyingNapis::update() {
     const float fd = frameDelta;
     const float span = std::fabs(dx - sx) * moveSide;
     if (state == "BEGIN") {
-        per = std::min(1.0f, per + 0.05f * fd);
+        per = fxm::advance(per, 0.05f * fd);
         x = sx + fxm::eased(per) * span;
         if (per >= 1) {
             state = "SLOW-MODE";
@@ -46,7 +46,7 @@ void TFlyingNapis::update() {
         return;
     }
     const bool slow = state == "SLOW-MODE";
-    per = std::min(1.0f, per + (slow ? 0.01f : 0.05f) * fd);
+    per = fxm::advance(per, (slow ? 0.01f : 0.05f) * fd);
     x = sx + per * span;
     if (per < 1) return;
     if (slow) {
@@ -109,7 +109,7 @@ void TLCCaption::update() {
     const float fd = frameDelta;
     switch (state) {
         case 0:
-            per = std::min(1.0f, per + 0.02f * fd);
+            per = fxm::advance(per, 0.02f * fd);
             rot = 720 * per;
             alpha = 1;
             scaleX = scaleY = per;
@@ -119,7 +119,7 @@ void TLCCaption::update() {
             }
             break;
         case 1:
-            per = std::min(1.0f, per + 0.01f * fd);
+            per = fxm::advance(per, 0.01f * fd);
             // A wobble that dies down.
             rot = fxm::cosDeg(90 * per) * fxm::sinDeg(720 * per) * 60;
             if (per >= 1) {
@@ -132,7 +132,7 @@ void TLCCaption::update() {
             }
             break;
         case 2: {
-            per = std::min(1.0f, per + 0.02f * fd);
+            per = fxm::advance(per, 0.02f * fd);
             const float t = fxm::eased(per);
             x = fxm::bezier(x1, mx, x2, t);
             y = fxm::bezier(y1, my, y2, t);
@@ -143,7 +143,7 @@ void TLCCaption::update() {
             break;
         }
         case 4:
-            per = std::min(1.0f, per + 0.02f * fd);
+            per = fxm::advance(per, 0.02f * fd);
             scaleX = scaleY = alpha = fxm::cosDeg(90 * per);
             break;
         default:

@@ -26,6 +26,13 @@ inline float approach(float v, float target, float step) {
     return v;
 }
 
+// A progress raised by `step` and stopped at 1; sums of float steps that
+// fall short of 1 by a rounding error count as arrived.
+inline float advance(float per, float step) {
+    const float v = per + step;
+    return v >= 1 - 1e-4f ? 1.0f : v;
+}
+
 inline int clampColour(int c) { return std::clamp(c, 0, 255); }
 
 }  // namespace fxm

@@ -55,7 +55,7 @@ void TChipFantom::vanish() {
 void TChipFantom::update() {
     const float fd = frameDelta;
     if (state == "MOVE") {
-        per = std::min(1.0f, per + 0.05f * fd);
+        per = fxm::advance(per, 0.05f * fd);
         x = bezier(x1, mx, x2, per);
         y = bezier(y1, my, y2, per);
         if (per >= 1) {
@@ -63,7 +63,7 @@ void TChipFantom::update() {
             destroy();
         }
     } else if (state == "VANISH") {
-        per = std::min(1.0f, per + 0.05f * fd);
+        per = fxm::advance(per, 0.05f * fd);
         a = 1 - per;
         s = 1 + 0.6f * per;
         if (per >= 1) destroy();

@@ -66,7 +66,7 @@ PFlyingRes createFlyingRes(float x, float y, int chipType, int slot, int delay) 
 void TFlyingRes::update() {
     const int64_t now = plat::millisecs();
     if (now < startTime) return;
-    per = std::min(1.0f, per + pSpeed * frameDelta);
+    per = fxm::advance(per, pSpeed * frameDelta);
     x = bezier(x1, mx, x2, per);
     y = bezier(y1, my, y2, per);
     if (now >= time) {
@@ -132,7 +132,7 @@ PFlyingCash createFlyingCoin(float x, float y) {
 void TFlyingCash::update() {
     const int64_t now = plat::millisecs();
     if (now < startTime) return;
-    per = std::min(1.0f, per + 0.025f * frameDelta);
+    per = fxm::advance(per, 0.025f * frameDelta);
     // It arrives at 70 % of its time and fades there.
     const float t = per < 0.7f ? fxm::sinDeg(90 * per / 0.7f) : 1;
     x = bezier(x1, mx, x2, t);

@@ -115,7 +115,7 @@ void TFlyingTile::dropped() {
 void TFlyingTile::update() {
     if (plat::millisecs() < startTime) return;
     const bool arrived = per >= 1;
-    per = std::min(1.0f, per + speed * frameDelta);
+    per = fxm::advance(per, speed * frameDelta);
     if (arrived) {
         endFly();
         return;

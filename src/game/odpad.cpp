@@ -88,7 +88,7 @@ void TOdpad::update() {
     const float fd = frameDelta;
     if (chipData) {
         if (now < time) return;
-        per = std::min(1.0f, per + 0.02f * fd * speed);
+        per = fxm::advance(per, 0.02f * fd * speed);
         const float e = fxm::eased(per);
         x = bezier(x1, mx, x2, e);
         y = bezier(y1, my, y2, e);
@@ -163,7 +163,7 @@ void TOdpad::updateSpecial(float fd) {
         if (y >= y1) startLeg(2);
         return;
     }
-    per = std::min(1.0f, per + legSpeed(faza) * fd * speed);
+    per = fxm::advance(per, legSpeed(faza) * fd * speed);
     const float e = fxm::eased(per);
     x = bezier(x1, mx, x2, e);
     y = bezier(y1, my, y2, e);

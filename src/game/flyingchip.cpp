@@ -97,7 +97,7 @@ PFlyingChip createFlyingChip(const PTile& tile, float cx, float cy, float distan
     f->chip = tile->chip;
     f->tile = tile;
     f->record = tile->chip->_flyingChip;
-    if (!f->chip->_flyingChip) f->chip->_flyingChip = f;
+    if (f->chip->_flyingChip.expired()) f->chip->_flyingChip = f;
     f->odl = f->startOdl = distance;
     f->rot = angle;
     f->startRot = static_cast<int>(angle);
@@ -117,19 +117,19 @@ PFlyingChip createFlyingChip(const PTile& tile, float cx, float cy, float distan
 }
 
 void TFlyingChip::end() {
-    if (chip && chip->_flyingChip.get() == this) chip->_flyingChip.reset();
+    if (chip && chip->_flyingChip.lock().get() == this) chip->_flyingChip.reset();
     destroy();
 }
 
 void TFlyingChip::dropped() {
-    if (chip && chip->_flyingChip.get() == this) chip->_flyingChip.reset();
+    if (chip && chip->_flyingChip.lock().get() == this) chip->_flyingChip.reset();
 }
 
 bool TFlyingChip::cancelled() const {
     if (zastartowanie || !chip) return false;
     if (chip->state == "DESTROY") return true;
     // The board's flight was called off while the chip still sits in its cell.
-    if (record.expired() && chip->_flyingChip.get() != this) return true;
+    if (record.expired() && chip->_flyingChip.lock().get() != this) return true;
     return false;
 }
 

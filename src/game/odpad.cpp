@@ -80,7 +80,7 @@ void TOdpad::dropped() {
     if (!chipData || !chip) return;
     chip->setChipData(chipData);
     chip->a = 1;
-    if (chip->_odpad.get() == this) chip->_odpad.reset();
+    if (chip->_odpad.lock().get() == this) chip->_odpad.reset();
 }
 
 void TOdpad::update() {

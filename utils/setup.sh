@@ -7,7 +7,7 @@ STARLIT_PACKAGES=(
   libgtest-dev libbenchmark-dev
   librsvg2-bin sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm vorbis-tools
   fonts-kaushanscript fonts-comfortaa fonts-dejavu-core
-  xdg-utils
+  xdg-utils libcurl4-openssl-dev
 )
 
 say() { printf '==> %s\n' "$*"; }

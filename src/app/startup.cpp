@@ -30,6 +30,7 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "tools/branding.h"
+#include "tools/playlog.h"
 #include "util/strings.h"
 
 TGameOptions gameOptions;
@@ -247,6 +248,7 @@ void onAppEnd() {
     auto note = [&](const char* what) { saved += std::string(saved.empty() ? "" : ",") + "\"" + what + "\""; };
     if (loadedState.profiles && saveProfiles && saveProfiles()) note("profiles");
     if (loadedState.settings && options && options->saveOptions()) note("settings");
+    writePlayLog();
     plat::debugLog("shutdown, saved: " + (saved.empty() ? std::string("nothing") : saved));
     traceEvent("shutdown", {{"exit", traceRaw(std::to_string(plat::exitCode()))}, {"saved", traceRaw("[" + saved + "]")}});
     if (!pendingFatalMessage.empty()) {

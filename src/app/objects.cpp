@@ -20,6 +20,8 @@
 #include "screens/questcontinue.h"
 #include "world/profilemanager.h"
 #include "world/questworld.h"
+#include "world/awards.h"
+#include "world/awardsscreen.h"
 
 void createGameObjects() {
     mainMenu = new TMainMenu();
@@ -70,4 +72,12 @@ void createGameObjects() {
     registerScreenOpener("ENTERTEXT", [](TEkran* e) { return enterText->mainloop(e, "", popupText1, 0); });
     registerScreenOpener("MODESELECTION", [](TEkran* e) { return modeSelection->mainloop(e); });
     registerScreenOpener("HEROPICK", [](TEkran* e) { return std::to_string(heroPick->mainLoop(e)); });
+    awardsScreen = new TAwardsScreen();
+    giveAward = new TGiveAward();
+    screenRunners.awards = [] { return awardsScreen->mainloop(); };
+    // A preview of the announcement (the first award, not given to anyone).
+    registerScreenOpener("GIVEAWARD", [](TEkran* e) {
+        if (PAward a = getAwardById(1, 0)) giveAward->mainLoop(a, e, 0);
+        return std::string();
+    });
 }

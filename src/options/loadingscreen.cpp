@@ -27,6 +27,7 @@
 #include "screens/popup.h"
 #include "screens/questcontinue.h"
 #include "world/profilemanager.h"
+#include "world/awardsscreen.h"
 
 TLoadingScreen* loadingScreen = nullptr;
 
@@ -75,6 +76,7 @@ const std::vector<TLoadingScreen::TStep>& TLoadingScreen::steps() {
         {4, "music 4", [] { music(4); }},
         {5, "particle pictures", [] { TParticle::setup(); }},
         {5, "credits", [] { setUp(credits); }},
+        {5, "award catalogues", [] { setUp(awardsScreen); }},
         {5, "profiles",
          [] {
              if (!profileManager) return;

@@ -20,6 +20,7 @@
 #include "screens/questcontinue.h"
 #include "world/profilemanager.h"
 #include "world/questworld.h"
+#include "game/tutorial.h"
 #include "world/awards.h"
 #include "world/awardsscreen.h"
 
@@ -74,6 +75,7 @@ void createGameObjects() {
     registerScreenOpener("HEROPICK", [](TEkran* e) { return std::to_string(heroPick->mainLoop(e)); });
     awardsScreen = new TAwardsScreen();
     giveAward = new TGiveAward();
+    tutorial = new TTutorial();
     screenRunners.awards = [] { return awardsScreen->mainloop(); };
     // A preview of the announcement (the first award, not given to anyone).
     registerScreenOpener("GIVEAWARD", [](TEkran* e) {

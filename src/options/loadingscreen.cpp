@@ -27,6 +27,7 @@
 #include "screens/popup.h"
 #include "screens/questcontinue.h"
 #include "world/profilemanager.h"
+#include "game/tutorial.h"
 #include "world/awardsscreen.h"
 
 TLoadingScreen* loadingScreen = nullptr;
@@ -77,6 +78,7 @@ const std::vector<TLoadingScreen::TStep>& TLoadingScreen::steps() {
         {5, "particle pictures", [] { TParticle::setup(); }},
         {5, "credits", [] { setUp(credits); }},
         {5, "award catalogues", [] { setUp(awardsScreen); }},
+        {5, "tutorial", [] { setUp(tutorial); }},
         {5, "profiles",
          [] {
              if (!profileManager) return;

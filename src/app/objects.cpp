@@ -4,6 +4,7 @@
 #include "app/screenpreview.h"
 #include "app/startup.h"
 #include "datafiles/teksty.h"
+#include "game/gamescreens.h"
 #include "gui/mouse.h"
 #include "match3/levelmanager.h"
 #include "options/globalsnd.h"
@@ -73,6 +74,7 @@ void createGameObjects() {
     registerScreenOpener("ENTERTEXT", [](TEkran* e) { return enterText->mainloop(e, "", popupText1, 0); });
     registerScreenOpener("MODESELECTION", [](TEkran* e) { return modeSelection->mainloop(e); });
     registerScreenOpener("HEROPICK", [](TEkran* e) { return std::to_string(heroPick->mainLoop(e)); });
+    createGameScreens();
     awardsScreen = new TAwardsScreen();
     giveAward = new TGiveAward();
     tutorial = new TTutorial();

@@ -29,6 +29,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "game/gamescreens.h"
 #include "tools/branding.h"
 #include "tools/playlog.h"
 #include "util/strings.h"
@@ -97,6 +98,9 @@ void printGameHelp() {
         "  --check-data         check every data file and what it names; exit 1 on any problem\n"
         "  --show-screen NAME   start normally, then open the modal screen NAME alone; the run\n"
         "                       ends when it closes, with its answer in the trace\n"
+        "  --start-level N [--match-type swap|chain|group] [--mode timed|relaxed] [--hero girl|boy]\n"
+        "                       play catalogue level N in the game screen for the current player\n"
+        "                       (a player \"Tester\" is made when there is none)\n"
         "  --verbose            debug log also to stderr\n"
         "  --help               this text\n");
     printToolModeHelp();
@@ -157,6 +161,24 @@ int parseGameOptions(int argc, char** argv) {
             }
             gameOptions.seedSet = true;
             gameOptions.seed = static_cast<uint32_t>(s);
+        } else if (a == "--start-level") {
+            if (!(v = need(i, "--start-level"))) return 2;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (*end || n < 1 || n > 100000) {
+                std::fprintf(stderr, "--start-level needs a level number from 1\n");
+                return 2;
+            }
+            gameOptions.startLevel = static_cast<int>(n);
+        } else if (a == "--mode" || a == "--hero") {
+            if (!(v = need(i, a.c_str()))) return 2;
+            const std::string w = v;
+            const bool ok = a == "--mode" ? (w == "timed" || w == "relaxed") : (w == "girl" || w == "boy");
+            if (!ok) {
+                std::fprintf(stderr, "%s does not take %s (see --help)\n", a.c_str(), v);
+                return 2;
+            }
+            (a == "--mode" ? gameOptions.startMode : gameOptions.startHero) = w;
         } else if (isToolModeOption(a)) {
             if (!toolMode.empty()) {
                 std::fprintf(stderr, "%s and %s cannot run together (see --help)\n", toolMode.c_str(), a.c_str());
@@ -177,6 +199,25 @@ int parseGameOptions(int argc, char** argv) {
             return 2;
         } else {
             gameOptions.extra.push_back(a);
+        }
+    }
+    // The game screen's author entry takes its match type from the tool options.
+    if (gameOptions.startLevel > 0 && !toolMode.empty()) {
+        std::fprintf(stderr, "--start-level and %s cannot run together (see --help)\n", toolMode.c_str());
+        return 2;
+    }
+    if (gameOptions.startLevel > 0) {
+        auto& x = gameOptions.extra;
+        for (size_t i = 0; i + 1 < x.size(); ++i)
+            if (x[i] == "--match-type") {
+                gameOptions.startMatchType = x[i + 1];
+                x.erase(x.begin() + static_cast<long>(i), x.begin() + static_cast<long>(i) + 2);
+                break;
+            }
+        const std::string& m = gameOptions.startMatchType;
+        if (!m.empty() && m != "swap" && m != "chain" && m != "group") {
+            std::fprintf(stderr, "--match-type does not take %s (see --help)\n", m.c_str());
+            return 2;
         }
     }
     return -1;
@@ -391,6 +432,10 @@ int runGame() {
     if (!gameOptions.showScreen.empty()) {
         options->setupMouse();
         if (!runScreenPreview(gameOptions.showScreen)) plat::setExitCode(2);
+    } else if (gameOptions.startLevel > 0) {
+        if (!runStartLevel(gameOptions.startLevel, gameOptions.startMatchType, gameOptions.startMode,
+                           gameOptions.startHero))
+            plat::setExitCode(2);
     } else {
         startGame();
     }

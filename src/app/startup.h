@@ -23,6 +23,8 @@ struct TGameOptions {
     bool verbose = false;
     int fullScreen = -1;  // --fullscreen 1, --window 0; -1: as the settings say
     std::string showScreen;  // open this modal screen alone instead of the main menu
+    int startLevel = 0;      // play this catalogue level in the game screen (0: the main menu)
+    std::string startMatchType, startMode, startHero;  // its match type, mode and hero ("": the profile's)
     std::vector<std::string> extra;  // options other subsystems read (tools)
 };
 extern TGameOptions gameOptions;

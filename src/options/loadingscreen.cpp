@@ -7,6 +7,7 @@
 #include "app/ekran.h"
 #include "app/globals.h"
 #include "app/startup.h"
+#include "game/gamescreens.h"
 #include "datafiles/fontcache.h"
 #include "datafiles/rcmfile.h"
 #include "datafiles/teksty.h"
@@ -79,6 +80,8 @@ const std::vector<TLoadingScreen::TStep>& TLoadingScreen::steps() {
         {5, "credits", [] { setUp(credits); }},
         {5, "award catalogues", [] { setUp(awardsScreen); }},
         {5, "tutorial", [] { setUp(tutorial); }},
+        // Before the profiles: their quest levels are read with the game screen's board.
+        {5, "game screens", [] { setupGameScreens(); }},
         {5, "profiles",
          [] {
              if (!profileManager) return;

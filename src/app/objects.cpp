@@ -21,6 +21,7 @@
 #include "screens/questcontinue.h"
 #include "world/profilemanager.h"
 #include "world/questworld.h"
+#include "game/extraslinks.h"
 #include "game/tutorial.h"
 #include "world/awards.h"
 #include "world/awardsscreen.h"
@@ -78,6 +79,7 @@ void createGameObjects() {
     awardsScreen = new TAwardsScreen();
     giveAward = new TGiveAward();
     tutorial = new TTutorial();
+    linkGameExtras();
     screenRunners.awards = [] { return awardsScreen->mainloop(); };
     // A preview of the announcement (the first award, not given to anyone).
     registerScreenOpener("GIVEAWARD", [](TEkran* e) {

@@ -16,7 +16,7 @@ public:
     bool gone = false;
     void destroy() { gone = true; }
     // Still showing what it stands for (the board waits for it).
-    virtual bool onScreen() const { return !gone; }
+    bool onScreen() const override { return !gone; }
     // Its list was emptied before it finished: let go of what it holds.
     virtual void dropped() {}
 };

@@ -196,9 +196,9 @@ void TGameEffects::replaceChip(TChip& chip, const PChipData& kind) {
     startReplacement(chip, kind, fx, fy);
 }
 
-void TGameEffects::chipGhost(const PChip& chip, float x, float y, const PChip& target) {
+PBoardEffect TGameEffects::chipGhost(const PChip& chip, float x, float y, const PChip& target) {
     PChipFantom g = createChipFantom(chip);
-    if (!g) return;
+    if (!g) return nullptr;
     g->x = x;
     g->y = y;
     PTile t = target ? target->getTile() : nullptr;
@@ -206,15 +206,17 @@ void TGameEffects::chipGhost(const PChip& chip, float x, float y, const PChip& t
     end.x = t ? t->dim.x : x;
     end.y = t ? t->dim.y : y;
     g->moveTo(end, target);
+    return g;
 }
 
-void TGameEffects::flyingChip(const PChip& chip, float cx, float cy, float distance, float angle, int delay) {
+PBoardEffect TGameEffects::flyingChip(const PChip& chip, float cx, float cy, float distance, float angle,
+                                      int delay) {
     PTile t = chip ? chip->getTile() : nullptr;
-    if (t) createFlyingChip(t, cx, cy, distance, angle, delay, 0);
+    return t ? createFlyingChip(t, cx, cy, distance, angle, delay, 0) : nullptr;
 }
 
-void TGameEffects::fallingChip(const PChip& chip, float, float, int delay) {
-    if (chip) startFallingChip(chip, chip->getTile(), delay);
+PBoardEffect TGameEffects::fallingChip(const PChip& chip, float, float, int delay) {
+    return chip ? startFallingChip(chip, chip->getTile(), delay) : nullptr;
 }
 
 void TGameEffects::drawChipGhosts() { drawChipFantoms(); }

@@ -50,9 +50,9 @@ public:
     void flyingCash(float x, float y) override;
     void vanish(const PChip& chip, const PTile& tile) override;
     void replaceChip(TChip& chip, const PChipData& kind) override;
-    void chipGhost(const PChip& chip, float x, float y, const PChip& target) override;
-    void flyingChip(const PChip& chip, float cx, float cy, float distance, float angle, int delay) override;
-    void fallingChip(const PChip& chip, float x, float y, int delay) override;
+    PBoardEffect chipGhost(const PChip& chip, float x, float y, const PChip& target) override;
+    PBoardEffect flyingChip(const PChip& chip, float cx, float cy, float distance, float angle, int delay) override;
+    PBoardEffect fallingChip(const PChip& chip, float x, float y, int delay) override;
     void drawChipGhosts() override;
 };
 

@@ -12,6 +12,17 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 
+bool TShownBy::holds(int64_t now) {
+    PBoardEffect p = picture.lock();
+    if (!p || !p->onScreen()) return false;
+    if (overdueSince == 0) overdueSince = now;
+    if (now - overdueSince <= kShowGraceMs) return true;
+    plat::debugLog("board: an effect's picture outlived its effect by " + std::to_string(kShowGraceMs / 1000) +
+                   " s; the board goes on without it");
+    picture.reset();
+    return false;
+}
+
 void TM3Game::_updateBoardEffects() {
     _updateGhosts();
     _updateFlights();
@@ -26,6 +37,12 @@ void TM3Game::_updateFlights() {
         PM3Flight f = flights[i];
         PChip ch = f->chip;
         PTile t = f->tile.lock();
+        if (f->left) {
+            // The chip is on its way into the centre: the board waits for it.
+            if (f->shown.holds(now)) ++i;
+            else flights.erase(flights.begin() + static_cast<long>(i));
+            continue;
+        }
         if (now < f->startTime) {
             ++i;
             continue;
@@ -47,7 +64,8 @@ void TM3Game::_updateFlights() {
         t->chip.reset();
         t->matchHere(1);
         if (ch->_flyingChip.lock() == f) ch->_flyingChip.reset();
-        flights.erase(flights.begin() + static_cast<long>(i));
+        if (f->shown.holds(now)) ++i;
+        else flights.erase(flights.begin() + static_cast<long>(i));
     }
 }
 
@@ -67,7 +85,7 @@ PBoardEffect TM3Game::createOdpad(const PChip& chip, const PTile& tile, int dela
         tile->_flyingTile = d;  // the cell is drawn bare and takes no clicks meanwhile
     }
     discards.push_back(d);
-    if (chip) fx().fallingChip(chip, tile ? tile->dim.x : 0, d->y, delay);
+    if (chip) d->shown.picture = fx().fallingChip(chip, tile ? tile->dim.x : 0, d->y, delay);
     return d;
 }
 
@@ -81,30 +99,37 @@ PBoardEffect TM3Game::carryDown(const PChip& chip, const PTile& tile) {
     d->endY = d->y + settings->sizeY;
     if (chip) chip->_odpad = d;
     discards.push_back(d);
-    fx().fallingChip(chip, tile ? tile->dim.x : 0, d->y, 0);
+    d->shown.picture = fx().fallingChip(chip, tile ? tile->dim.x : 0, d->y, 0);
     return d;
 }
 
 void TM3Game::_updateDiscards() {
-    if (discards.empty()) return;
+    if (discards.empty()) {
+        // A match type asked for with nothing to clear still takes effect.
+        if (scr().changingMatchType() != 0) randomizeAll();
+        return;
+    }
     const int64_t now = plat::millisecs();
     const float fd = frameDelta;
     bool all = true;
     for (const auto& d : discards) {
         if (d->finish) continue;
+        bool fallen = false;
         if (now >= d->time) {
             if (d->special && d->y >= d->endY) {
                 // A puzzle piece glides to the counter after its short drop.
                 d->per += 0.025f * fd;
-                if (d->per >= 1) {
-                    d->finish = true;
-                    if (level) level->puzzles += 1;
-                }
+                fallen = d->per >= 1;
             } else {
                 d->y += d->ay * fd;
                 d->ay += 1.0f * fd;
-                if (!d->special && d->y > d->endY) d->finish = true;
+                fallen = !d->special && d->y > d->endY;
             }
+        }
+        // Its picture may still be on its way (a puzzle piece's tour to the counter).
+        if (fallen && !d->shown.holds(now)) {
+            d->finish = true;
+            if (d->special && level) level->puzzles += 1;
         }
         if (!d->finish) all = false;
     }
@@ -128,6 +153,10 @@ void TM3Game::randomizeAll() {
         t->chip->setState("MOVE-SHOW-2");
         t->chip->adY = static_cast<float>(t->r * 20 - 500);
     }
+    // The board now plays in the type it was refilled for; the screen announces it.
+    const int changing = scr().changingMatchType();
+    if (changing >= 1 && changing <= 3) matchType = changing - 1;
+    scr().refillDone();
 }
 
 // ---- shuffle pairs ----------------------------------------------------------------------

@@ -10,6 +10,19 @@
 // (TM3Effects); the board keeps the timing, so a board plays the same with
 // or without them, headless included.
 
+// The picture an effect list shows for one of the board's effects. The
+// board's effect waits for it to leave the screen, but never longer than
+// kShowGraceMs past its own timing: a screen that stops advancing its
+// effect lists does not hold the board for ever.
+constexpr int64_t kShowGraceMs = 8000;
+struct TShownBy {
+    std::weak_ptr<TBoardEffect> picture;
+    int64_t overdueSince = 0;
+    // Whether the picture still holds the effect at `now`; the board's own
+    // timing has run out.
+    bool holds(int64_t now);
+};
+
 // A ghost of a matched chip flying to the chip that becomes a bonus. It
 // arrives after 20 nominal frames; the first to arrive with a positive count
 // gives the bonus.
@@ -18,6 +31,7 @@ public:
     PChip target;
     int count = 0;  // the match size it carries
     float per = 0;
+    TShownBy shown;
 };
 using PM3Ghost = std::shared_ptr<TM3Ghost>;
 
@@ -30,7 +44,8 @@ public:
     std::weak_ptr<TTile> tile;
     int64_t startTime = 0;
     float vr = 0;
-    bool left = false;
+    bool left = false;  // the chip has left its cell; the flight shows on
+    TShownBy shown;
 };
 using PM3Flight = std::shared_ptr<TM3Flight>;
 
@@ -38,7 +53,7 @@ using PM3Flight = std::shared_ptr<TM3Flight>;
 // until every discard has fallen; then the cells of the plain ones get new
 // chips that drop in from above the board. A puzzle piece carried down is
 // special: its cell is not held, nothing replaces it, and it is counted as
-// collected when it has gone.
+// collected when it has gone (its picture's flight to the counter ended).
 class TM3Discard : public TBoardEffect {
 public:
     PChip chip;
@@ -51,5 +66,6 @@ public:
     bool special = false;
     bool doNotReplace = false;
     PChipData refill;     // the kind its cell gets (none: a random one)
+    TShownBy shown;
 };
 using PM3Discard = std::shared_ptr<TM3Discard>;

@@ -187,7 +187,8 @@ void TM3Game::startFlight(const PTile& t, float cx, float cy, int delay) {
     ch->_flyingChip = f;
     flights.push_back(f);
     const float dx = t->dim.x - cx, dy = t->dim.y - cy;
-    fx().flyingChip(ch, cx, cy, std::sqrt(dx * dx + dy * dy), std::atan2(dy, dx) * 180.0f / 3.14159265f, delay);
+    f->shown.picture =
+        fx().flyingChip(ch, cx, cy, std::sqrt(dx * dx + dy * dy), std::atan2(dy, dx) * 180.0f / 3.14159265f, delay);
 }
 
 void TM3Game::SUCK(int r, int c, int radius) {

@@ -58,15 +58,28 @@ public:
     // it the kind at once.
     virtual void replaceChip(TChip& chip, const PChipData& kind);
     // What the board controller's own effects look like. The board keeps
-    // their timing and what they do to the cells; these only show them.
-    // A ghost of a matched chip flying from (x, y) to `target` in 20 frames.
-    virtual void chipGhost(const PChip& /*chip*/, float /*x*/, float /*y*/, const PChip& /*target*/) {}
+    // what they do to the cells; these show them. Each returns its picture's
+    // handle (none when nothing is shown): the board's effect is done only
+    // once its own timing has run out and the handle is no longer on screen
+    // (TBoardEffect::onScreen), so the board is not idle while one shows.
+    // A ghost of a matched chip flying from (x, y) to `target` in 20 frames;
+    // the bonus is made when it arrives.
+    virtual PBoardEffect chipGhost(const PChip& /*chip*/, float /*x*/, float /*y*/, const PChip& /*target*/) {
+        return nullptr;
+    }
     // A chip carried off by a suck or whirl effect around (cx, cy) from
-    // `delay` ms on; it leaves its cell about 11 frames after it starts.
-    virtual void flyingChip(const PChip& /*chip*/, float /*cx*/, float /*cy*/, float /*distance*/, float /*angle*/,
-                            int /*delay*/) {}
-    // A chip falling off the board from (x, y) after `delay` ms (the board's discard).
-    virtual void fallingChip(const PChip& /*chip*/, float /*x*/, float /*y*/, int /*delay*/) {}
+    // `delay` ms on; it leaves its cell about 11 frames after it starts and
+    // the board waits for the rest of its flight.
+    virtual PBoardEffect flyingChip(const PChip& /*chip*/, float /*cx*/, float /*cy*/, float /*distance*/,
+                                    float /*angle*/, int /*delay*/) {
+        return nullptr;
+    }
+    // A chip falling off the board from (x, y) after `delay` ms (the board's
+    // discard). Its cell is refilled once it has gone; a puzzle piece counts
+    // as collected when its flight to the counter ends.
+    virtual PBoardEffect fallingChip(const PChip& /*chip*/, float /*x*/, float /*y*/, int /*delay*/) {
+        return nullptr;
+    }
     // The chip ghosts and carried chips, drawn over the board.
     virtual void drawChipGhosts() {}
 };

@@ -359,7 +359,7 @@ TM3Game::TRest TM3Game::checkRest() {
     // wait for the player to change the board instead.
     if (refillsInARow < kMaxRefillsInARow && refillCanGiveMove()) {
         ++refillsInARow;
-        sendAllToOdpady();
+        sendAllToOdpady(REFILL_NO_MOVE);
         checked = 0;
         return REST_NO_MOVE;
     }

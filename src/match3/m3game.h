@@ -230,8 +230,15 @@ public:
     PBoardEffect carryDown(const PChip& chip, const PTile& tile) override;
     // Every chip but the puzzle pieces falls off the board; the cells get new
     // chips chosen so that the board has a move and, in swap mode, no line
-    // standing. The game screen's answer to a board without moves.
-    void sendAllToOdpady();
+    // standing, in the match type the screen is changing to (changingMatchType)
+    // or else the current one. When the last has fallen the screen hears
+    // refillDone. A board without moves (REFILL_NO_MOVE, from checkRest) shows
+    // the "no match left" caption; the screen's own callers (a match-type
+    // change, the shuffle power-up) ask without it.
+    enum TRefillCause { REFILL_ASKED, REFILL_NO_MOVE };
+    void sendAllToOdpady(TRefillCause cause = REFILL_ASKED);
+    // The match type a refill is planned for.
+    int refillMatchType() const;
 
 private:
     int64_t watchLast = 0;

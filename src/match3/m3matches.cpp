@@ -137,7 +137,7 @@ void TM3Game::_moveFantomsToOne(const TChipList& chips, const PTile& tile) {
         g->target = target;
         g->count = count;
         ghosts.push_back(g);
-        fx().chipGhost(ch, x, y, target);
+        g->shown.picture = fx().chipGhost(ch, x, y, target);
     }
     fx().sparkleBurst(tile->dim.x, tile->dim.y);
 }
@@ -146,7 +146,8 @@ void TM3Game::_updateGhosts() {
     for (size_t i = 0; i < ghosts.size();) {
         PM3Ghost g = ghosts[i];
         g->per += 0.05f * frameDelta;
-        if (g->per < 1) {
+        // The bonus is made when the ghost is seen to arrive.
+        if (g->per < 1 || g->shown.holds(plat::millisecs())) {
             ++i;
             continue;
         }

@@ -40,7 +40,12 @@ bool TM3Game::refillCanGiveMove() const {
     return f.moveAfterRefill(matchType, fill);
 }
 
-void TM3Game::sendAllToOdpady() {
+int TM3Game::refillMatchType() const {
+    const int changing = scr().changingMatchType();
+    return changing >= 1 && changing <= 3 ? changing - 1 : matchType;
+}
+
+void TM3Game::sendAllToOdpady(TRefillCause cause) {
     if (!level) return;
     // Without a kind to make, every chip would go and none come back.
     if (refillKinds().empty()) {
@@ -49,10 +54,11 @@ void TM3Game::sendAllToOdpady() {
     }
     refreshes += 1;
     const int rows = level->rows, cols = level->cols;
+    const int type = refillMatchType();
 
     // ---- the new board ----
     std::vector<PChipData> pool = refillKinds();
-    if (matchType == MATCH_GROUP && pool.size() > 5) pool.resize(5);
+    if (type == MATCH_GROUP && pool.size() > 5) pool.resize(5);
     TM3MoveFinder f;
     f.snapshot(*level);
     std::vector<int> targets;
@@ -74,12 +80,12 @@ void TM3Game::sendAllToOdpady() {
             PChipData k;
             for (int tries = 0; tries < 12; ++tries) {
                 k = pool[static_cast<size_t>(Rand(0, static_cast<int>(pool.size()) - 1))];
-                if (matchType != MATCH_SWAP || !makesLine(f, r, c, k->id)) break;
+                if (type != MATCH_SWAP || !makesLine(f, r, c, k->id)) break;
             }
             x.kind = k->id;
             plan[static_cast<size_t>(i)] = k;
         }
-        good = matchType == MATCH_SWAP ? (!noLines || !f.anyStandingLine()) && f.anySwap() : f.anyMove(matchType);
+        good = type == MATCH_SWAP ? (!noLines || !f.anyStandingLine()) && f.anySwap() : f.anyMove(type);
     }
     if (!good) plat::debugLog("board: no refill with a move was found for this board; it is refilled anyway");
 
@@ -101,5 +107,5 @@ void TM3Game::sendAllToOdpady() {
             disc->refill = plan[static_cast<size_t>(r * cols + c)];
             d += 3;
         }
-    fx().caption(6, 512, 384);
+    if (cause == REFILL_NO_MOVE) fx().caption(6, 512, 384);
 }

@@ -24,6 +24,10 @@ public:
     virtual void puzzlePickedUp() {}
     // Match type being switched to (1 swap, 2 chain, 3 group), 0 none.
     virtual int changingMatchType() const { return 0; }
+    // Every chip falling off the board has gone and the cells have their new
+    // chips. A pending match type is already the board's: the screen clears
+    // its changingMatchType and announces the type.
+    virtual void refillDone() {}
     // The profile's hero: 0 the girl, 1 the boy (a profile without one plays as the boy).
     virtual int hero() const { return 0; }
     // Seconds played in this level, and the level's number (for the log).

@@ -34,10 +34,14 @@ using TChipResult = std::optional<TChipList>;
 
 // Something an effect holds while it carries a chip or occupies a cell (a
 // discard falling off the board, a chip in flight, a tile flying in). The
-// board only asks whether one is there.
+// board asks whether one is there and, for the pictures of its own effects,
+// whether they still show what the board is waiting on.
 class TBoardEffect {
 public:
     virtual ~TBoardEffect() = default;
+    // Still showing its motion: a board effect that handed it its picture
+    // counts as done only once this is false (a cleared list lets go too).
+    virtual bool onScreen() const { return false; }
 };
 using PBoardEffect = std::shared_ptr<TBoardEffect>;
 

@@ -433,8 +433,6 @@ void TMainGame::_STATE_Begin() {
     }
     initBegin();
     if (globalSnd) globalSnd->playMySound("level-begin", 1);
-    // "Ready" while the tiles fly in.
-    spawnCaption(7, 512, 384);
 }
 
 void TMainGame::_STATE_BEGIN1() {

@@ -108,8 +108,9 @@ TWinReward winReward(const std::string& gameMode, int score, int secondsLeft, in
     r.timed = mode == "TIMED";
     r.cash = cash;
     r.coins = coins;
-    r.scoreBonus = static_cast<int>(static_cast<double>(std::max(0, score)) * 0.0012);
-    r.timeBonus = r.timed ? static_cast<int>(static_cast<double>(std::max(0, secondsLeft)) * 0.1) : 0;
+    // In whole numbers: 2500 x 0.0012 in floating point is a hair under 3.
+    r.scoreBonus = static_cast<int>(static_cast<int64_t>(std::max(0, score)) * 12 / 10000);
+    r.timeBonus = r.timed ? std::max(0, secondsLeft) / 10 : 0;
     r.total = r.scoreBonus + cash + coins + r.timeBonus;
     return r;
 }

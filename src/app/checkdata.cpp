@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/startup.h"
 #include "datafiles/txtfile.h"
+#include "game/extrascheck.h"
 #include "game/gameartcheck.h"
 #include "game/particlecheck.h"
 #include "gui/guicheck.h"
@@ -136,6 +137,7 @@ void (*const kChecks[])(TDataCheck&) = {
     checkMenuData,
     checkDialogData,
     checkGameScreenArt,
+    checkExtrasData,
 };
 }  // namespace
 

@@ -57,6 +57,25 @@ TProfile* tutorialProfile() {
     return profileManager && profileManager->profile ? profileManager->profile.get() : nullptr;
 }
 
+const std::vector<std::string>& tutorialConditionWords() {
+    static const std::vector<std::string> w = {"FADE",     "ALPHA",  "TIP-EXECUTED", "MATCHED", "MATCH",
+                                               "CHAIN-BROKE", "LEVEL", "TIMED",     "OBJ",     "ANY-BONUS",
+                                               "BONUS",    "BONUS-TYPE", "CHAIN",   "GAME-TYPE", "CHEST",
+                                               "IS-CHIP",  "ACTIVEPOWER-UP"};
+    return w;
+}
+
+const std::vector<std::string>& tutorialActionWords() {
+    static const std::vector<std::string> w = {"WAIT",   "SHOW-ME",      "HIDE-ME",    "LOCK-GUI", "UNLOCK-GUI",
+                                               "ARROW",  "DOUBLE-ARROW", "START-HINT", "LIGHT-UP"};
+    return w;
+}
+
+const std::vector<std::string>& tutorialEraseWords() {
+    static const std::vector<std::string> w = {"MOUSE", "MATCHED", "PARK_BUY", "BOUGHT"};
+    return w;
+}
+
 TWords compileLine(const std::string& line) {
     TWords words;
     std::string cur;

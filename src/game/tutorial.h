@@ -89,6 +89,12 @@ extern std::vector<PTutorialTip> allTutorialTips;
 // blanks give an empty word) and one trailing empty word is dropped.
 TWords compileLine(const std::string& line);
 
+// The keywords the tips understand, upper case: conditions, actions and
+// erase conditions (the data check holds the file to them).
+const std::vector<std::string>& tutorialConditionWords();
+const std::vector<std::string>& tutorialActionWords();
+const std::vector<std::string>& tutorialEraseWords();
+
 // What the tips read of the screens they teach on and do to them. The game
 // screen, the park and the comic dialogs set their entries when they exist;
 // while one is unset the conditions that need it do not hold and the

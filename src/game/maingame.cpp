@@ -23,6 +23,7 @@
 #include "gui/mouse.h"
 #include "match3/boardimages.h"
 #include "match3/chip.h"
+#include "match3/chipdata.h"
 #include "match3/level.h"
 #include "match3/levelmanager.h"
 #include "match3/m3script.h"
@@ -532,6 +533,8 @@ void TMainGame::_STATE_win_end() {
     if (now() < endTime) return;
     StopBlysk();
     if (winScreen) winScreen->mainLoop();
+    // The quest goes on in the park: a resumed game must not play (and credit) the won board again.
+    if (TProfile* p = currentProfile()) p->gameType = "PARK";
     wynik = "PARK";
     setState("NEXT-LEVEL");
 }
@@ -575,6 +578,8 @@ void TMainGame::_updateTime() {
             }
         }
     }
+    // A level without a time limit has no countdown to run out.
+    if (level->maxCzas <= 0) return;
     if (t >= secondTime) {
         secondTime = t + 1000;
         level->czas -= 1;
@@ -786,7 +791,13 @@ void TMainGame::_controlKEYBOARD() {
 void TMainGame::_cheatKeysNormal() {
     static const int kBonus[4] = {103, 106, 109, 112};
     const int keys[4] = {plat::key::F1, plat::key::F2, plat::key::F3, plat::key::F4};
-    for (int i = 0; i < 4; ++i)
-        if (plat::keyHit(keys[i]) && m3Game.overTile && m3Game.overTile->chip)
-            m3Game.createBonusOnChip(m3Game.overTile->chip, m3Game.getBonusChipData(kBonus[i]), 1);
+    for (int i = 0; i < 4; ++i) {
+        if (!plat::keyHit(keys[i]) || !m3Game.overTile || !m3Game.overTile->chip) continue;
+        PChipData kind = m3Game.getBonusChipData(kBonus[i]);
+        if (!kind) {
+            plat::debugLog("game: the bonus tables have no chip " + std::to_string(kBonus[i]));
+            continue;
+        }
+        m3Game.createBonusOnChip(m3Game.overTile->chip, kind, 1);
+    }
 }

@@ -37,9 +37,10 @@ const std::vector<TToolMode>& toolModes() {
          "                       draw a level's board headless to a PNG and exit",
          runRenderLevel},
         {"--play-level",
-         {{"--match-type", 1}},
-         "--play-level FILE [--match-type swap|chain|group]\n"
-         "                       play a level's board with the mouse (R reloads it, Escape ends)",
+         {{"--match-type", 1}, {"--no-effects", 0}},
+         "--play-level FILE [--match-type swap|chain|group] [--no-effects]\n"
+         "                       play a level's board with the mouse and the game's effects (R reloads\n"
+         "                       it, L strikes lightning, Escape ends); --no-effects: the board alone",
          runPlayLevel},
         {"--save-loop",
          {},

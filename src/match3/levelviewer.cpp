@@ -12,6 +12,9 @@
 #include "app/toolsession.h"
 #include "app/trace.h"
 #include "datafiles/fontcache.h"
+#include "game/gameeffects.h"
+#include "game/lightning.h"
+#include "game/particles.h"
 #include "gui/mouse.h"
 #include "match3/background.h"
 #include "match3/chip.h"
@@ -35,11 +38,15 @@ namespace {
 
 const char* const kTypeNames[] = {"SWAP", "CHAIN", "GROUP"};
 
-class TLevelViewer : public TEkran, public TM3Screen {
+// The board with the game's own effects (particles, captions, flying chips,
+// coins and lightning), or without them (--no-effects: the board alone).
+class TLevelViewer : public TEkran, public TM3Screen, public TEffectsHost {
 public:
     std::string file;
     int type = MATCH_SWAP;
+    bool effects = true;
     TM3Game board;
+    PLightning lightning;
     plat::PFont font;
     int score = 0;
     int coins = 0;
@@ -54,7 +61,10 @@ public:
         score = coins = 0;
         levelMs = 0;
         won = false;
+        lightning.reset();
+        clearAllEffects();
         board.setLevel(level);
+        if (effects) gameEffects.attach(&board, this);
         board.setLevelPosition(512, 386);
         board.rAlpha = 0;
         board.dRAlpha = 1;
@@ -89,7 +99,13 @@ public:
             traceEvent("level-reload");
             if (!load()) std::fprintf(stderr, "play-level: cannot read %s any more\n", file.c_str());
         }
+        // L: a lightning strike over ten chips, as the power-up strikes.
+        if (effects && plat::keyHit(plat::keyForChar('L')) && !lightning) {
+            traceEvent("lightning");
+            lightning = createLightning(512, 384, board.getRandomChips(10));
+        }
         board.update();
+        if (effects) updateAllEffects();
         // A coin is taken with a click, whatever the match type.
         if (board.overTile && mouse && mouse->leftPressed && board.overTile->chip &&
             board.overTile->chip->isCoin())
@@ -111,6 +127,10 @@ public:
         plat::resetDrawState();
         board.drawBack();
         board.draw();
+        if (effects) {
+            drawAllEffects();
+            if (lightning && lightning->draw()) lightning.reset();
+        }
         if (!font) return;
         plat::resetDrawState();
         std::string line = std::string(kTypeNames[type]) + "   score " + std::to_string(score) + "   moves " +
@@ -132,7 +152,8 @@ public:
 TLevelViewer* viewer = nullptr;
 
 int usage(const char* why) {
-    std::fprintf(stderr, "--play-level: %s\nusage: --play-level FILE [--match-type swap|chain|group]\n", why);
+    std::fprintf(stderr, "--play-level: %s\nusage: --play-level FILE [--match-type swap|chain|group] [--no-effects]\n",
+                 why);
     return 2;
 }
 }  // namespace
@@ -140,6 +161,7 @@ int usage(const char* why) {
 int runPlayLevel(const std::vector<std::string>& args) {
     std::string file;
     int type = MATCH_SWAP;
+    bool effects = true;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--match-type") {
             if (i + 1 >= args.size()) return usage("--match-type needs swap, chain or group");
@@ -148,6 +170,8 @@ int runPlayLevel(const std::vector<std::string>& args) {
             else if (t == "CHAIN") type = MATCH_CHAIN;
             else if (t == "GROUP") type = MATCH_GROUP;
             else return usage("unknown match type");
+        } else if (args[i] == "--no-effects") {
+            effects = false;
         } else if (file.empty() && !args[i].empty() && args[i][0] != '-') {
             file = commandPath(args[i]);
         } else {
@@ -172,6 +196,15 @@ int runPlayLevel(const std::vector<std::string>& args) {
     viewer = &screen;
     screen.file = file;
     screen.type = type;
+    screen.effects = effects;
+    if (effects) {
+        TParticle::setup();
+        TTextParticle::setup();
+        TScoreParticle::setup();
+        TNumberParticle::setup();
+        TPlateParticle::setupPlates();
+        setupEffects();
+    }
     screen.board.screen = &screen;
     screen.board.loadBoardData();
     loadBoardImages(screen.board.img);

@@ -356,9 +356,19 @@ void TMainGame::useCrossFireOnTile(const PTile& tile) {
     if (globalSnd) globalSnd->playCrossFireGuiPowerUp();
 }
 
-void TMainGame::GenerateCrossParticles(int row, int col, int dRow, int dCol, float delay) {
-    if (!goodDim(row, col) || !goodDim(row + dRow, col + dCol)) return;
-    const PTile p = level->getTile(row, col), q = level->getTile(row + dRow, col + dCol);
+namespace {
+// A wavy spark line from the tile at (row, col) toward its neighbour
+// (row + dRow, col + dCol); `spark` puts one spark at a point, jittered by
+// `jitter`, starting after `delayMs`.
+template <class Spark>
+void crossTrail(const TLevel& level, int row, int col, int dRow, int dCol, float delay, int jitter, Spark spark) {
+    auto inside = [&level](int r, int c) {
+        if (r < 0 || c < 0 || r >= level.rows || c >= level.cols) return PTile();
+        PTile t = level.getTile(r, c);
+        return t && t->kind() != 0 ? t : PTile();
+    };
+    const PTile p = inside(row, col), q = inside(row + dRow, col + dCol);
+    if (!p || !q) return;
     const float D = std::hypot(q->dim.x - p->dim.x, q->dim.y - p->dim.y);
     if (D <= 0) return;
     const float th = std::atan2(q->dim.y - p->dim.y, q->dim.x - p->dim.x);
@@ -367,25 +377,22 @@ void TMainGame::GenerateCrossParticles(int row, int col, int dRow, int dCol, flo
         const float w = 6 * std::sin(360 * kDeg * t);
         const float x = p->dim.x + static_cast<float>(i) * std::cos(th) + w * std::cos(th - 90 * kDeg);
         const float y = p->dim.y + static_cast<float>(i) * std::sin(th) + w * std::sin(th - 90 * kDeg);
-        fireStreak(x, y, x + static_cast<float>(Rand(-15, 15)), y + static_cast<float>(Rand(-15, 15)),
-                   static_cast<int>((delay + 0.05f * t) * 1000));
+        spark(x, y, x + static_cast<float>(Rand(-jitter, jitter)), y + static_cast<float>(Rand(-jitter, jitter)),
+              static_cast<int>((delay + 0.05f * t) * 1000));
     }
+}
+}  // namespace
+
+void TMainGame::GenerateCrossParticles(int row, int col, int dRow, int dCol, float delay) {
+    if (!level) return;
+    crossTrail(*level, row, col, dRow, dCol, delay, 15,
+               [](float x, float y, float jx, float jy, int ms) { fireStreak(x, y, jx, jy, ms); });
 }
 
 void TMainGame::GenerateCrossParticlesMale(int row, int col, int dRow, int dCol, float delay) {
-    if (!goodDim(row, col) || !goodDim(row + dRow, col + dCol)) return;
-    const PTile p = level->getTile(row, col), q = level->getTile(row + dRow, col + dCol);
-    const float D = std::hypot(q->dim.x - p->dim.x, q->dim.y - p->dim.y);
-    if (D <= 0) return;
-    const float th = std::atan2(q->dim.y - p->dim.y, q->dim.x - p->dim.x);
-    for (int i = 0; i <= static_cast<int>(D); ++i) {
-        const float t = static_cast<float>(i) / D;
-        const float w = 6 * std::sin(360 * kDeg * t);
-        const float x = p->dim.x + static_cast<float>(i) * std::cos(th) + w * std::cos(th - 90 * kDeg);
-        const float y = p->dim.y + static_cast<float>(i) * std::sin(th) + w * std::sin(th - 90 * kDeg);
-        emberSpark(x + static_cast<float>(Rand(-20, 20)), y + static_cast<float>(Rand(-20, 20)),
-                   static_cast<int>((delay + 0.05f * t) * 1000));
-    }
+    if (!level) return;
+    crossTrail(*level, row, col, dRow, dCol, delay, 20,
+               [](float, float, float jx, float jy, int ms) { emberSpark(jx, jy, ms); });
 }
 
 void TMainGame::useVanishOnTile(const PTile& tile) {

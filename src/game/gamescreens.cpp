@@ -75,7 +75,6 @@ bool runStartLevel(int n, const std::string& matchType, const std::string& mode,
     if (!mode.empty()) p.gameMode = upper(mode);
     if (hero == "girl") p.hero = 0;
     else if (hero == "boy") p.hero = 1;
-    else if (p.hero < 0) p.hero = 1;
     p.nrStageu = stage;
     p.nrLevelu = levelNo;
     p.gameType = "MAIN-GAME";

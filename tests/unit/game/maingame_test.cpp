@@ -166,13 +166,22 @@ TEST_F(GameScreen, HammerSpendsItsSlotAndAFullSlotTogglesItsMode) {
     EXPECT_EQ(hit->state, "DESTROY");
 }
 
-TEST_F(GameScreen, ASwapHintPointsBothWaysAndPowerUpSpotsOutsideOneToSixAreNone) {
+TEST_F(GameScreen, ASwapHintPointsBothWaysNoMoveShowsNoArrowAndSpotsOutsideOneToSixAreNone) {
     game->showHint();
     ASSERT_EQ(game->arrows.size(), 2u);
     EXPECT_EQ(game->arrows[0]->n, 1);
     game->hideHint();
     EXPECT_FALSE(game->hintInfo);
     for (const auto& a : game->arrows) EXPECT_EQ(a->dA, 0);
+    // A board without a move shows no arrow.
+    game->arrows.clear();
+    for (auto& row : game->level->tile)
+        for (auto& t : row) t->chip.reset();
+    game->showHint();
+    EXPECT_TRUE(game->arrows.empty());
+    EXPECT_FALSE(game->hintInfo);
+    // Without a hero the boy's pictures and cursors are used.
+    EXPECT_EQ(game->heroIndex(), 1);
     TDim d;
     EXPECT_FALSE(game->getPowerUpDim(0, d));
     EXPECT_FALSE(game->getPowerUpDim(7, d));

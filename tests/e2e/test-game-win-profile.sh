@@ -24,13 +24,16 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 300 "$game" --virtual-time -
   >"$out/stdout.txt" 2>"$out/stderr.txt" || fail "the game exited with $?"
 shown=$(grep -o '"event":"win-screen"[^}]*' "$out/trace.jsonl") || fail "no win screen"
 num() { echo "$shown" | grep -o "\"$1\":[0-9]*" | cut -d: -f2; }
-score=$(num score) stars=$(num stars) reward=$(num reward)
+score=$(num score) stars=$(num stars) reward=$(num reward) total=$(num profile-cash) pscore=$(num profile-score)
 won=$(grep -o '"event":"level-won"[^}]*' "$out/trace.jsonl")
 [ "$(echo "$won" | grep -o '"score":[0-9]*' | cut -d: -f2)" = "$score" ] || fail "the win screen's score is not the level's"
 profile=$(ls "$out"/user/Profiles/*/profile.dat | head -1)
 [ -f "$profile" ] || fail "no player file"
-grep -qE "^\s*score = $score\s*$" "$profile" || fail "player score is not $score"
-grep -qE "^\s*allCash = $reward\s*$" "$profile" || fail "player cash is not $reward"
+# A new player starts with no score and the quest's starting cash.
+[ "$pscore" = "$score" ] || fail "the player's score did not grow by the level's"
+[ "$total" = "$((20 + reward))" ] || fail "the player's cash did not grow by the reward"
+grep -qE "^\s*score = $pscore\s*$" "$profile" || fail "player score on disk is not $pscore"
+grep -qE "^\s*allCash = $total\s*$" "$profile" || fail "player cash on disk is not $total"
 # The level's record: id|score|time|stars.
 grep -qE "level[0-9]+ = \"2\|$score\|[0-9]+\|$stars\"" "$profile" || { grep level "$profile"; fail "level record is not $score with $stars stars"; }
 echo "ok: game win saved ($score points, $stars stars, $reward cash)"

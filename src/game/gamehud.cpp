@@ -176,10 +176,31 @@ void TMainGame::_drawGame() {
     plat::resetDrawState();
     m3Game.draw();
     m3Game.drawDebug();
+    _drawPowerUpTargets();
     drawFlyingChips();
     if (lightning && lightning->draw()) lightning.reset();
     plat::resetDrawState();
     if (hintInfo) _drawHintInfo();
+    plat::resetDrawState();
+}
+
+// The cells a hammer or cross-fire would strike glow warm and pulse, so the
+// preview reads on the palest tiles too.
+void TMainGame::_drawPowerUpTargets() {
+    if ((tryb != 1 && tryb != 3) || !level) return;
+    const plat::PImage& g = m3Game.img.glowImages[1];
+    if (!g) return;
+    const float pulse = std::sin(90 * kDeg * oznP);
+    for (const auto& row : level->tile)
+        for (const auto& t : row) {
+            if (!t || !t->oznaczony) continue;
+            plat::resetDrawState();
+            plat::setBlend(plat::BLEND_LIGHT);
+            plat::setColor(255, tryb == 1 ? 200 : 140, 60);
+            plat::setAlpha(0.35f + 0.3f * pulse);
+            plat::setScale(0.7f, 0.7f);
+            plat::drawImage(g, t->dim.x, t->dim.y);
+        }
     plat::resetDrawState();
 }
 

@@ -231,6 +231,7 @@ public:
     void _drawAdditionalTip();
     void _drawArrows();
     void _drawHintInfo();
+    void _drawPowerUpTargets();
     void _drawDeveloperOverlay();
     void drawImgText(const std::string& text, float x, float y, int centred);
     // The hero's index into the power-up pictures: 0 the girl, 1 the boy (and a profile without a hero).

@@ -56,6 +56,20 @@ const TScenario kScenarios[] = {
      "wait-screen LEVEL-VIEWER; autoplay 40; wait 60; quit"},
     {"level viewer autoplay, 14 x 20 board", "--play-level @SRC@/tests/bench/board-14x20.lvl",
      "wait-screen LEVEL-VIEWER; autoplay 25; quit"},
+    // The busiest frames: two bonus chips and a lightning strike set off a
+    // cascade over a full 9 x 9 board; the board alone, then with the
+    // game's effects (particles, captions, falling and carried chips, cash).
+    {"9 x 9 blasts and lightning, board alone", "--play-level @SRC@/tests/bench/board-9x9-busy.lvl --no-effects",
+     "wait-screen LEVEL-VIEWER; wait 90; frame-stats-reset; click-tile 4 4; click-tile 4 4; key L; wait 10; "
+     "click-tile 6 2; click-tile 6 2; wait 100; quit"},
+    {"9 x 9 blasts and lightning, effects", "--play-level @SRC@/tests/bench/board-9x9-busy.lvl",
+     "wait-screen LEVEL-VIEWER; wait 90; frame-stats-reset; click-tile 4 4; click-tile 4 4; key L; wait 10; "
+     "click-tile 6 2; click-tile 6 2; wait 100; quit"},
+    // The game screen (HUD, effects) and the level viewer on the same level.
+    {"game screen autoplay, level 2", "--start-level 2",
+     "wait-screen MAIN-GAME 600; wait 240; frame-stats-reset; autoplay 10; quit"},
+    {"level viewer autoplay, level 2", "--play-level @GAME@/data/levels/level-2.lvl --no-effects",
+     "wait-screen LEVEL-VIEWER; wait 90; frame-stats-reset; autoplay 10; quit"},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -276,14 +290,14 @@ int main(int argc, char** argv) {
                 e, median(emptyFrame.p99), ec, median(emptyFrame.cpuP99));
     for (size_t gi = 0; gi < games.size(); ++gi) {
         if (games.size() > 1) std::printf("game %s\n", games[gi].c_str());
-        std::printf("  %-38s %6s %8s %8s %7s %7s | %8s %8s %7s %7s\n", "scenario", "frames", "mean ms", "p99 ms", "mean/e",
+        std::printf("  %-42s %6s %8s %8s %7s %7s | %8s %8s %7s %7s\n", "scenario", "frames", "mean ms", "p99 ms", "mean/e",
                     "p99/e", "CPU mean", "CPU p99", "mean/e", "p99/e");
         for (size_t si = 0; si < chosen.size(); ++si) {
             auto it = figs.find({gi, si});
             if (it == figs.end()) continue;
             const TFigures& f = it->second;
             const double m = median(f.mean), p = median(f.p99), cm = median(f.cpuMean), cp = median(f.cpuP99);
-            std::printf("  %-38s %6.0f %8.3f %8.3f %6.1fx %6.1fx | %8.3f %8.3f %6.1fx %6.1fx\n", chosen[si]->name,
+            std::printf("  %-42s %6.0f %8.3f %8.3f %6.1fx %6.1fx | %8.3f %8.3f %6.1fx %6.1fx\n", chosen[si]->name,
                         median(f.frames), m, p, e > 0 ? m / e : 0, e > 0 ? p / e : 0, cm, cp, ec > 0 ? cm / ec : 0,
                         ec > 0 ? cp / ec : 0);
         }

@@ -503,8 +503,10 @@ void TTutorial::startTutorial(const std::string& tipId) {
 
 void TTutorial::startTutorial(const PTutorialTip& tip) {
     if (!tip) return;
-    plat::flushMouse();
-    if (mouse) mouse->clear();
+    // Pending clicks are forgotten, not a button held down: a drag under way
+    // when a tip appears still ends as a move.
+    for (int b = 1; b <= 3; ++b) plat::mouseHit(b);
+    if (mouse) mouse->leftPressed = mouse->rightPressed = 0;
     if (tutorialLinks.hideHint) tutorialLinks.hideHint();
     if (TProfile* p = tutorialProfile()) {
         auto& pending = p->lekcjeTutoriala;
@@ -533,6 +535,8 @@ void TTutorial::update() {
     }
     TProfile* p = tutorialProfile();
     if (!p || !ekr) return;
+    // No tip starts under a click or a drag: it would swallow the player's move.
+    if (mouse && (mouse->leftPressed || mouse->leftHolded)) return;
     const std::string here = upper(ekr->id);
     // A copy: starting a tip takes it off the profile's list.
     const std::vector<std::string> pending = p->lekcjeTutoriala;

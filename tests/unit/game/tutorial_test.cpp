@@ -231,6 +231,20 @@ TEST(Tutorial, TheFirstPendingTipWhoseConditionsHoldStartsAlone) {
     EXPECT_EQ(s.p->lekcjeTutoriala, (std::vector<std::string>{"PARK-ONLY", "COIN", "BOMB-LATER", "FIRST"}));
 }
 
+TEST(Tutorial, NoTipStartsUnderAClickOrADrag) {
+    TSetup s({tip("FIRST", {"LEVEL 1"}, {"SHOW-ME"}, {"MOUSE"})});
+    s.p->nrLevelu = 1;
+    s.frame(true);
+    EXPECT_EQ(s.current(), nullptr);
+    s.m.leftHolded = 1;
+    s.frame();
+    EXPECT_EQ(s.current(), nullptr);
+    s.m.leftHolded = 0;
+    s.frame();
+    ASSERT_NE(s.current(), nullptr);
+    EXPECT_EQ(s.current()->id, "FIRST");
+}
+
 TEST(Tutorial, ConditionsOnTheBoardAndTheProfile) {
     TSetup s({});
     TTutorialTip t;

@@ -210,9 +210,9 @@ PBoardEffect TGameEffects::chipGhost(const PChip& chip, float x, float y, const 
 }
 
 PBoardEffect TGameEffects::flyingChip(const PChip& chip, float cx, float cy, float distance, float angle,
-                                      int delay) {
+                                      int delay, TFlightLook look) {
     PTile t = chip ? chip->getTile() : nullptr;
-    return t ? createFlyingChip(t, cx, cy, distance, angle, delay, 0) : nullptr;
+    return t ? createFlyingChip(t, cx, cy, distance, angle, delay, look == FLIGHT_SPIN_AWAY ? 1 : 0) : nullptr;
 }
 
 PBoardEffect TGameEffects::fallingChip(const PChip& chip, float, float, int delay) {

@@ -51,7 +51,8 @@ public:
     void vanish(const PChip& chip, const PTile& tile) override;
     void replaceChip(TChip& chip, const PChipData& kind) override;
     PBoardEffect chipGhost(const PChip& chip, float x, float y, const PChip& target) override;
-    PBoardEffect flyingChip(const PChip& chip, float cx, float cy, float distance, float angle, int delay) override;
+    PBoardEffect flyingChip(const PChip& chip, float cx, float cy, float distance, float angle, int delay,
+                            TFlightLook look) override;
     PBoardEffect fallingChip(const PChip& chip, float x, float y, int delay) override;
     void drawChipGhosts() override;
 };

@@ -178,7 +178,7 @@ void TM3Game::CROSS_FAKE(const PTile& tile) {
     plat::debugLog("FAKE - " + std::to_string(tile->r) + ", " + std::to_string(tile->c));
 }
 
-void TM3Game::startFlight(const PTile& t, float cx, float cy, int delay) {
+void TM3Game::startFlight(const PTile& t, float cx, float cy, int delay, TFlightLook look) {
     PChip ch = t->chip;
     auto f = std::make_shared<TM3Flight>();
     f->chip = ch;
@@ -187,8 +187,8 @@ void TM3Game::startFlight(const PTile& t, float cx, float cy, int delay) {
     ch->_flyingChip = f;
     flights.push_back(f);
     const float dx = t->dim.x - cx, dy = t->dim.y - cy;
-    f->shown.picture =
-        fx().flyingChip(ch, cx, cy, std::sqrt(dx * dx + dy * dy), std::atan2(dy, dx) * 180.0f / 3.14159265f, delay);
+    const float angle = std::atan2(dy, dx) * 180.0f / 3.14159265f;
+    f->shown.picture = fx().flyingChip(ch, cx, cy, std::sqrt(dx * dx + dy * dy), angle, delay, look);
 }
 
 void TM3Game::SUCK(int r, int c, int radius) {
@@ -225,7 +225,7 @@ void TM3Game::SUCK(int r, int c, int radius) {
                 t->matchHere(1);
                 continue;
             }
-            startFlight(t, x, y, sent * 10);
+            startFlight(t, x, y, sent * 10, FLIGHT_WHIRL_IN);
             ++sent;
         }
 }
@@ -268,7 +268,7 @@ void TM3Game::ROTATE_TILE(float x, float y, int r, int c, int delay) {
         t->matchHere(1);
         return;
     }
-    startFlight(t, x, y, delay);
+    startFlight(t, x, y, delay, FLIGHT_SPIN_AWAY);
 }
 
 void TM3Game::SHUFFLE(int n) {

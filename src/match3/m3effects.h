@@ -6,6 +6,10 @@
 // they exist (and in tools and tests) this base is the stand-in: nothing is
 // drawn and an effect that would carry a chip away just lets it go. The one
 // effect that changes the board, a replacement, takes its kind at once.
+// How a chip carried off by a bonus is drawn: whirled into the centre (suck)
+// or spun away off the screen (rotate).
+enum TFlightLook { FLIGHT_WHIRL_IN = 0, FLIGHT_SPIN_AWAY = 1 };
+
 class TM3Effects {
 public:
     virtual ~TM3Effects() = default;
@@ -67,11 +71,11 @@ public:
     virtual PBoardEffect chipGhost(const PChip& /*chip*/, float /*x*/, float /*y*/, const PChip& /*target*/) {
         return nullptr;
     }
-    // A chip carried off by a suck or whirl effect around (cx, cy) from
+    // A chip carried off by a suck or rotate effect around (cx, cy) from
     // `delay` ms on; it leaves its cell about 11 frames after it starts and
     // the board waits for the rest of its flight.
     virtual PBoardEffect flyingChip(const PChip& /*chip*/, float /*cx*/, float /*cy*/, float /*distance*/,
-                                    float /*angle*/, int /*delay*/) {
+                                    float /*angle*/, int /*delay*/, TFlightLook /*look*/) {
         return nullptr;
     }
     // A chip falling off the board from (x, y) after `delay` ms (the board's

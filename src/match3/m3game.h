@@ -284,7 +284,8 @@ private:
     }
     // The chip is carried or flown by an effect, or waits in a shuffle pair: not the board's to move.
     bool movedByEffect(const TChip& ch) const;
-    void startFlight(const PTile& t, float cx, float cy, int delay);
+    // A chip carried off around (cx, cy): drawn whirling in (suck) or spinning away (rotate).
+    void startFlight(const PTile& t, float cx, float cy, int delay, TFlightLook look);
     bool finishChangeToBonus(TChip& ch);
     TChipList groupUnderPointer();
     std::vector<PChipData> refillKinds() const;

@@ -172,6 +172,41 @@ TEST_F(BoardWithEffects, WholeBoardRefillWaitsForTheFallingChipsOnScreen) {
     EXPECT_EQ(g.chipCount(), 16);
 }
 
+TEST_F(BoardWithEffects, ChipsCarriedOffHoldTheBoardUntilTheirFlightEnds) {
+    struct Case {
+        int bonus;
+        int spec;  // how the carried chips are drawn: whirled in, spun away
+    };
+    for (Case c : {Case{102, 0}, Case{111, 1}}) {
+        clearAllEffects();
+        g.play({"ABCDE",
+                "BCDEA",
+                "CDEAB",
+                "DEABC",
+                "EABCD"});
+        g.at(2, 2).chip = nullptr;
+        g.at(2, 2).setChip(newChip(g.getBonusChipData(c.bonus)));
+        ASSERT_TRUE(g.fireBonus(g.tile(2, 2))) << c.bonus;
+        int frames = 0, carried = 0;
+        bool idleWhileFlying = false;
+        for (; frames < 900; ++frames) {
+            g.frame();
+            updateAllEffects();
+            const size_t flying = allFlyingChips.size();
+            if (flying) {
+                ++carried;
+                EXPECT_EQ(allFlyingChips.items.front()->spec, c.spec) << c.bonus;
+                if (g._nothingIsHappening()) idleWhileFlying = true;
+            } else if (carried && g._nothingIsHappening()) {
+                break;
+            }
+        }
+        EXPECT_GT(carried, 11) << c.bonus;
+        EXPECT_FALSE(idleWhileFlying) << c.bonus;
+        EXPECT_LT(frames, 900) << c.bonus;
+    }
+}
+
 TEST_F(BoardWithEffects, ALightningHopBreaksOneLayerOfItsCell) {
     g.play({"ABC",
             "DEF"});

@@ -41,8 +41,7 @@ public:
     bool showTiles() const override;
     bool showTileAfterFlash() const override;
     float oznP() const override;
-    // The board's refill after a clearing has landed.
-    void refillDone();
+    void refillDone() override;
 };
 
 // What the game screen hands to the parts of the game that come after it

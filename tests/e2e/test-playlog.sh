@@ -28,7 +28,7 @@ start_collector() {
 }
 
 # A copy of the game folder (links to its files) with the play log's two files in it.
-gamedir=$(cd "$(dirname "$game")/game" && pwd)
+gamedir=$(cd "$(dirname "$game")/game" && pwd -P)  # a real folder: a linked one would be linked whole
 cp -rs "$gamedir" "$out/gamecopy" || fail "cannot copy the game folder"
 : >"$out/gamecopy/playLog.txt"
 

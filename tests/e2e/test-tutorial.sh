@@ -25,7 +25,7 @@ run again "$out/user"
 grep -q '"event":"tip","id":"SWAP"' "$out/again/trace.jsonl" && fail "the same player saw the first tip twice"
 
 # A copy of the game folder (links to its files) with the marker file in it.
-gamedir=$(cd "$(dirname "$game")/game" && pwd)
+gamedir=$(cd "$(dirname "$game")/game" && pwd -P)  # a real folder: a linked one would be linked whole
 cp -rs "$gamedir" "$out/gamecopy" && : >"$out/gamecopy/noTutorial.txt"
 run marker "$out/user2" --game-dir "$out/gamecopy"
 grep -q '"event":"screen","name":"MAIN-GAME"' "$out/marker/trace.jsonl" || fail "the marker run never reached the game"

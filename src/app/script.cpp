@@ -117,11 +117,6 @@ void registerCoreSteps() {
         plat::injectKey(k, false);
         return TStepResult::wait(1);
     });
-    // Benchmarks measure only the frames after it (a busy stretch of a run).
-    registerScriptStep("frame-stats-reset", 0, 0, [](const TScriptStep&, int) {
-        plat::resetFrameStats();
-        return TStepResult::next();
-    });
     registerScriptStep("text", 0, 1000, [](const TScriptStep& s, int) {
         plat::injectText(s.rest);
         return TStepResult::wait(1);

@@ -32,9 +32,10 @@ void createGameScreens() {
 }
 
 void setupGameScreens() {
-    mainGame->setup();
-    winScreen->setup();
-    loseScreen->setup();
+    // Tests of the loading sequence run it without the game's screens.
+    if (mainGame) mainGame->setup();
+    if (winScreen) winScreen->setup();
+    if (loseScreen) loseScreen->setup();
 }
 
 namespace {

@@ -60,16 +60,16 @@ const TScenario kScenarios[] = {
     // cascade over a full 9 x 9 board; the board alone, then with the
     // game's effects (particles, captions, falling and carried chips, cash).
     {"9 x 9 blasts and lightning, board alone", "--play-level @SRC@/tests/bench/board-9x9-busy.lvl --no-effects",
-     "wait-screen LEVEL-VIEWER; wait 90; frame-stats-reset; click-tile 4 4; click-tile 4 4; key L; wait 10; "
+     "wait-screen LEVEL-VIEWER; wait 90; reset-frame-stats; click-tile 4 4; click-tile 4 4; key L; wait 10; "
      "click-tile 6 2; click-tile 6 2; wait 100; quit"},
     {"9 x 9 blasts and lightning, effects", "--play-level @SRC@/tests/bench/board-9x9-busy.lvl",
-     "wait-screen LEVEL-VIEWER; wait 90; frame-stats-reset; click-tile 4 4; click-tile 4 4; key L; wait 10; "
+     "wait-screen LEVEL-VIEWER; wait 90; reset-frame-stats; click-tile 4 4; click-tile 4 4; key L; wait 10; "
      "click-tile 6 2; click-tile 6 2; wait 100; quit"},
     // The game screen (HUD, effects) and the level viewer on the same level.
     {"game screen autoplay, level 2", "--start-level 2",
-     "wait-screen MAIN-GAME 600; wait 240; frame-stats-reset; autoplay 10; quit"},
+     "wait-screen MAIN-GAME 600; wait 240; reset-frame-stats; autoplay 10; quit"},
     {"level viewer autoplay, level 2", "--play-level @GAME@/data/levels/level-2.lvl --no-effects",
-     "wait-screen LEVEL-VIEWER; wait 90; frame-stats-reset; autoplay 10; quit"},
+     "wait-screen LEVEL-VIEWER; wait 90; reset-frame-stats; autoplay 10; quit"},
 };
 
 using Clock = std::chrono::steady_clock;

@@ -24,7 +24,7 @@ void createGameScreens() {
     questScreens.setStartData = [] { mainGame->setStartData(); };
     questScreens.setContinueLevel = [](int v) { mainGame->continueLevel = v; };
     profileLinks.board = []() -> TM3Board* { return &mainGame->m3Game; };
-    profileLinks.levelTime = [] { return mainGame->level ? mainGame->levelTime : 0; };
+    profileLinks.levelTime = [](const TLevel* l) { return l && mainGame->level.get() == l ? mainGame->levelTime : -1; };
     profileLinks.questLevelLoaded = [](const std::shared_ptr<TLevel>& l) {
         mainGame->setLevel(l);
         mainGame->levelTime = 0;

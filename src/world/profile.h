@@ -173,8 +173,9 @@ struct TProfileLinks {
     // The game screen takes a freshly loaded quest level (setLevel,
     // resetPowerUps, levelTime 0).
     std::function<void(const std::shared_ptr<TLevel>&)> questLevelLoaded;
-    // The game screen's level clock, saved with the quest level.
-    std::function<int()> levelTime;
+    // The game screen's clock for `level`, saved with the quest level; -1 when
+    // the screen is not playing that level (its own saved clock stands then).
+    std::function<int(const TLevel* level)> levelTime;
     // The stage view's "show the new levels" flag.
     std::function<void(int)> setShowLevels;
     // A new quest: the story, tutorial and comic-dialog catalogues start over.

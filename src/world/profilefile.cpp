@@ -294,7 +294,8 @@ bool TProfile::save() {
     bool levelSaved = true;
     if (questLevel) {
         const std::string levelPath = dir + "/questlevel.lvl";
-        const int time = profileLinks.levelTime ? profileLinks.levelTime() : questLevel->levelTime;
+        const int shown = profileLinks.levelTime ? profileLinks.levelTime(questLevel.get()) : -1;
+        const int time = shown >= 0 ? shown : questLevel->levelTime;
         // The level file carries its clock too, where the level reader looks for it.
         std::shared_ptr<TRCMFile> lf = questLevel->toFile();
         lf->setFloat("Profile::levelTime", time);

@@ -56,7 +56,7 @@ cmp -s mira.before $P/$mira/profile.dat || fail "Mira's save changed"
 "$game" --user-dir "$out/resume-user" --save-loop 1 >save-loop.out 2>&1 || fail "the sample players could not be made"
 cp -r resume-user resume-new-user
 run resume resume-user
-order resume "BRANDING LOADING MAIN-MENU QUESTCONTINUE MAIN-MENU QUESTCONTINUE MAIN-MENU"
+order resume "BRANDING LOADING MAIN-MENU QUESTCONTINUE MAIN-MENU QUESTCONTINUE MAIN-MENU MAIN-GAME"
 has resume '"event":"menu-result","next":"RESUME-QUEST","first":1'
 run resume-new resume-new-user
 order resume-new "BRANDING LOADING MAIN-MENU QUESTCONTINUE POPUP QUESTCONTINUE MAIN-MENU MODESELECTION MAIN-MENU HEROPICK MAIN-MENU"

@@ -21,6 +21,7 @@
 #include "platform/system.h"
 #include "screens/frontcheck.h"
 #include "screens/menucheck.h"
+#include "world/mapcheck.h"
 #include "util/strings.h"
 
 namespace {
@@ -138,6 +139,7 @@ void (*const kChecks[])(TDataCheck&) = {
     checkDialogData,
     checkGameScreenArt,
     checkExtrasData,
+    checkMapData,
 };
 }  // namespace
 

@@ -19,12 +19,39 @@
 #include "screens/modeselection.h"
 #include "screens/popup.h"
 #include "screens/questcontinue.h"
+#include "world/mapa.h"
 #include "world/profilemanager.h"
 #include "world/questworld.h"
 #include "game/extraslinks.h"
 #include "game/tutorial.h"
 #include "world/awards.h"
 #include "world/awardsscreen.h"
+#include "world/stageview.h"
+
+namespace {
+// The map and the stage view over it. Opened alone they show the current
+// player's quest: the map runs as the controller runs it; the stage view
+// opens for the profile's stage over the map.
+void createMapObjects() {
+    mapa = new TMapa();
+    stageView = new TStageView();
+    screenRunners.mapa = [] { return mapa->mainloop(); };
+    questScreens.thereIsNotPlayedLevel = [] { return mapa->thereIsNotPlayedLevel() != 0; };
+    profileLinks.setShowLevels = [](int v) { stageView->showLevels = v; };
+    profileLinks.stageMarkerParticles = stageMarkerParticles;
+    registerScreenOpener("MAPA", [](TEkran*) {
+        setCurrentScreenName("MAPA");
+        return mapa->mainloop();
+    });
+    registerScreenOpener("STAGEVIEW", [](TEkran*) -> std::string {
+        TProfile* p = profileManager->profile.get();
+        if (!p) return "no player";
+        mapa->prepare();
+        mapa->fade = mapa->dFade = 0;
+        return std::to_string(stageView->mainLoop(p->getProfileStageData_WithCreation(p->nrStageu)));
+    });
+}
+}  // namespace
 
 void createGameObjects() {
     mainMenu = new TMainMenu();
@@ -86,4 +113,5 @@ void createGameObjects() {
         if (PAward a = getAwardById(1, 0)) giveAward->mainLoop(a, e, 0);
         return std::string();
     });
+    createMapObjects();
 }

@@ -27,9 +27,11 @@
 #include "screens/modeselection.h"
 #include "screens/popup.h"
 #include "screens/questcontinue.h"
+#include "world/mapa.h"
 #include "world/profilemanager.h"
 #include "game/tutorial.h"
 #include "world/awardsscreen.h"
+#include "world/stageview.h"
 
 TLoadingScreen* loadingScreen = nullptr;
 
@@ -75,6 +77,8 @@ const std::vector<TLoadingScreen::TStep>& TLoadingScreen::steps() {
         {3, "mode choice", [] { setUp(modeSelection); }},
         {3, "power-up limits", [] { initPowerUpMax(); }},
         {4, "options", [] { options->setup(); }},
+        {4, "map", [] { setUp(mapa); }},
+        {4, "stage view", [] { setUp(stageView); }},
         {4, "music 4", [] { music(4); }},
         {5, "particle pictures", [] { TParticle::setup(); }},
         {5, "credits", [] { setUp(credits); }},

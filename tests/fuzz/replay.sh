@@ -18,3 +18,4 @@ replay fuzz_gui "$src"/tests/gui/*.gui "$src"/content/gfx/gui/**/*.gui
 replay fuzz_rcmfile "$src"/content/data/*.dat
 replay fuzz_level "$src"/content/data/levels/*.lvl
 replay fuzz_textfile "$src"/content/txt/*/*.txt
+replay fuzz_polygon "$src"/content/data/*Poly.dat

@@ -1,0 +1,35 @@
+# The map screen and the stage view, written as SVG by the mapart generator
+# (one run per family) and converted like any other art.
+
+set(_map gfx/gui/mapa)
+starlit_generated_art(mapart mapart-town ARGS town SVGS ${_map}/back.jpg.svg ${_map}/roofs.svg)
+
+set(_pieces ${_map}/podprzycisk.svg ${_map}/rainbow.svg ${_map}/star.svg)
+foreach(p parkOld0 parkOld1 parkNew0 parkNew1)
+  list(APPEND _pieces ${_map}/${p}.svg)
+endforeach()
+foreach(i RANGE 0 4)
+  list(APPEND _pieces ${_map}/cloud${i}.svg)
+endforeach()
+starlit_generated_art(mapart mapart-pieces ARGS pieces SVGS ${_pieces})
+
+set(_cars "")
+foreach(m RANGE 0 6)
+  foreach(n RANGE 0 13)
+    list(APPEND _cars ${_map}/cars/${m}_${n}.svg)
+  endforeach()
+endforeach()
+starlit_generated_art(mapart mapart-cars ARGS cars SVGS ${_cars})
+
+set(_view "")
+foreach(p ul up ur left center right ld down rd buttonpanel)
+  list(APPEND _view gfx/gui/window/${p}.svg)
+endforeach()
+foreach(i RANGE 0 4)
+  list(APPEND _view gfx/gui/stageView/level${i}.svg)
+endforeach()
+foreach(i RANGE 0 3)
+  list(APPEND _view gfx/gui/stageView/star${i}.svg)
+endforeach()
+list(APPEND _view gfx/gui/stageView/lock.svg gfx/gui/stageView/unknown.svg gfx/gui/stageView/button.svg)
+starlit_generated_art(mapart mapart-stageview ARGS stageview SVGS ${_view})

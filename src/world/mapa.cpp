@@ -27,7 +27,7 @@ TProfile* profile() { return profileManager ? profileManager->profile.get() : nu
 // Fire points on the chimney tops of the old works.
 constexpr int kFireX[10] = {791, 839, 939, 933, 884, 992, 852, 863, 933, 783};
 constexpr int kFireY[10] = {101, 133, 159, 89, 95, 140, 70, 116, 89, 94};
-constexpr int kKeyF = 'F';
+// The F key toggles the fire in any build.
 }  // namespace
 
 // ---- set-up ----------------------------------------------------------------------
@@ -87,6 +87,13 @@ void TMapa::prepare() {
     }
     myClouds = {createMapCloud(0, 65, 140), createMapCloud(1, 80, 176), createMapCloud(2, 150, 660),
                 createMapCloud(4, 505, 709)};
+    birds.clear();
+    if (birdFactory) {
+        birds.push_back(birdFactory(0.2f, -1, 0.25f, static_cast<float>(30 + Rand(0, 30))));
+        birds.push_back(birdFactory(0.25f, 1, 0.3f, static_cast<float>(60 + Rand(20, 40))));
+        birds.push_back(birdFactory(0.3f, -1, 0.4f, static_cast<float>(110 + Rand(20, 30))));
+        birds.push_back(birdFactory(0.32f, 1, 0.5f, static_cast<float>(150 + Rand(10, 30))));
+    }
     _prepareCars();
 }
 
@@ -147,7 +154,7 @@ void TMapa::update() {
             const int on = parkOpen() ? 1 : 0;
             park->setState(on, on);
         }
-    if (plat::keyHit(kKeyF)) showFire = !showFire;
+    if (plat::keyHit(plat::keyForChar('F'))) showFire = !showFire;
 }
 
 void TMapa::_updatePark() {
@@ -259,9 +266,12 @@ int TMapa::thereIsNo3StarLevel() {
 }
 
 void TMapa::_goPlay(int flag) {
-    if (!FindUnplayedLevel(flag)) FindLessStarLevel(flag);
-    // FindUnplayedLevel has loaded its level already; a star hunt loads here.
-    if (TProfile* p = profile()) p->QUEST_loadActLevel();
+    // FindUnplayedLevel loads the level it finds; loading it again would only
+    // read and save it twice. A star hunt (or nothing found) loads here.
+    if (!FindUnplayedLevel(flag)) {
+        FindLessStarLevel(flag);
+        if (TProfile* p = profile()) p->QUEST_loadActLevel();
+    }
     dFade = 1;
     wynik = "MAIN-GAME";
 }
@@ -313,6 +323,12 @@ void TMapa::_drawRainbow() {
     plat::resetDrawState();
 }
 
+void TMapa::_drawBirds() {
+    for (const auto& b : birds)
+        if (b) b();
+    plat::resetDrawState();
+}
+
 void TMapa::_drawClouds() {
     for (const auto& c : myClouds) {
         const plat::PImage img = c->n >= 0 && c->n < static_cast<int>(cloudImages.size()) ? cloudImages[c->n] : nullptr;
@@ -334,6 +350,7 @@ void TMapa::draw() {
     _drawPark();
     _drawRoofs();
     _drawRainbow();
+    _drawBirds();
     _drawClouds();
     _drawStages();
     plat::resetDrawState();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,12 @@ public:
     int byloStageView = 0;
     int lastRoute = 0;
     std::string wynik;
+    // The four birds are the park's own bird figures: the park life sets the
+    // factory (base scale, side, speed, height); a bird is a step that
+    // updates and draws it. Without a factory the sky has no birds.
+    using TBirdStep = std::function<void()>;
+    std::function<TBirdStep(float baseScale, int side, float speed, float y)> birdFactory;
+    std::vector<TBirdStep> birds;
 
     void setup() override;
     void setupCarsRoutes();
@@ -115,6 +122,7 @@ public:
 
     void _drawBack();
     void _drawStages();
+    void _drawBirds();
     void _drawClouds();
     void _drawPark();
     void _drawCars();

@@ -88,7 +88,8 @@ public:
     void gridPosition(int index, float& x, float& y) const;
     bool isAvailable(const TLevelData& level) const;
 
-private:
+    // Ends the unlock show (by its time, or by the button): the additional
+    // levels are started, and the player is asked whether to play them now.
     void answerShow(bool fromButton);
 };
 

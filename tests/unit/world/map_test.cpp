@@ -135,6 +135,42 @@ TEST_F(MapTest, ARecordLongerThanItsStageDoesNotChooseALevelThatIsNotThere) {
     EXPECT_EQ(p().nrLevelu, 1);
 }
 
+TEST_F(MapTest, StageAreasOutsideTheFiveNeverReadPastThem) {
+    for (int i : {-1, 5, 99}) EXPECT_EQ(map.stageOver(i), 0);
+}
+
+TEST_F(MapTest, PlayingTheNewLevelsNowStaysOnTheStageThatOpenedThem) {
+    // Stage 1 has an additional level started and unfinished; stage 5's
+    // additional levels have just been unlocked and the show is ended by
+    // the button (the last stage asks nothing).
+    for (int l = 1; l <= 6; ++l) won(1, l, 3);
+    p().getProfileStageData(1)->additionalStart = 1;
+    for (int l = 1; l <= 9; ++l) won(5, l, 3);
+    p().nrStageu = 5;
+    view.showLevels = 1;
+    view.prepare(p().getProfileStageData(5));
+    view.answerShow(true);
+    EXPECT_EQ(map.wynik, "MAIN-GAME");
+    EXPECT_EQ(p().nrStageu, 5);
+    EXPECT_EQ(p().nrLevelu, 10);
+    EXPECT_TRUE(p().questLevel);
+    EXPECT_EQ(view.showLevels, 0);
+}
+
+TEST_F(MapTest, DecliningTheNewLevelsAfterTheButtonMovesTheQuestToTheNextStage) {
+    // Without a yes/no screen the question answers no.
+    for (int l = 1; l <= 5; ++l) won(1, l, 3);
+    for (int l = 1; l <= 6; ++l) won(2, l, 3);
+    p().nrStageu = 2;
+    view.showLevels = 1;
+    view.prepare(p().getProfileStageData(2));
+    view.answerShow(true);
+    EXPECT_EQ(p().getProfileStageData(2)->additionalStart, 0);
+    EXPECT_EQ(p().nrStageu, 3);
+    EXPECT_EQ(p().goToStageView, 0);
+    EXPECT_EQ(map.wynik, "MAIN-GAME");
+}
+
 TEST_F(MapTest, CarsNeverTakeTheSameRouteTwiceInARowAndLeaveAtTheEnd) {
     seedRnd(7);
     frameDelta = 1;

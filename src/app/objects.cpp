@@ -48,6 +48,9 @@ void createMapObjects() {
         if (!p) return "no player";
         mapa->prepare();
         mapa->fade = mapa->dFade = 0;
+        // As after the player's latest win: a stage that has just earned its
+        // additional levels opens with the unlock show.
+        p->QUEST_UnlockedAdditional();
         return std::to_string(stageView->mainLoop(p->getProfileStageData_WithCreation(p->nrStageu)));
     });
 }

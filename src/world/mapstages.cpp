@@ -22,6 +22,24 @@ constexpr float kPi = 3.14159265f;
 // Corners beyond this are not a stage outline but a damaged file.
 constexpr int kMaxCorners = 256;
 
+// "line N: " of the first line that sets `entry` ("i", "point3"), so a
+// problem names where to look; empty when the file has no such line.
+std::string lineOf(const std::string& text, const std::string& entry) {
+    int n = 1;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const size_t first = text.find_first_not_of(" \t", start);
+        if (first < end && text.compare(first, entry.size(), entry) == 0) {
+            const size_t after = text.find_first_not_of(" \t", first + entry.size());
+            if (after < end && text[after] == '=') return "line " + std::to_string(n) + ": ";
+        }
+        start = end + 1;
+        ++n;
+    }
+    return "";
+}
+
 void problem(std::vector<std::string>* problems, const std::string& text) {
     plat::debugLog("Napotkano problem : " + text);
     if (problems) problems->push_back(text);
@@ -49,13 +67,16 @@ bool TStagePosition::loadFromText(const std::string& bytes, const std::string& n
     if (f.checkTxt() == 1) f._grupa = f.readAll(f._txt, "MAINGROUP");
     int n = f.getInt("poly::i");
     if (n > kMaxCorners) {
-        problem(problems, name + ": poly::i = " + std::to_string(n) + " is more corners than a stage outline has");
+        problem(problems, name + ": " + lineOf(f._txt, "i") + "poly::i = " + std::to_string(n) +
+                              " is more corners than a stage outline has");
         n = kMaxCorners;
     }
     for (int i = 1; i <= n; ++i) {
         const std::string key = "poly::point" + std::to_string(i);
         if (f.valueCount(key) < 2) {
-            problem(problems, name + ": poly::i = " + std::to_string(n) + " but " + key + " is missing or short");
+            const std::string at = lineOf(f._txt, "point" + std::to_string(i));
+            problem(problems, name + ": " + (at.empty() ? lineOf(f._txt, "i") : at) + "poly::i = " +
+                                  std::to_string(n) + " but " + key + " is missing or short");
             break;
         }
         polyX.push_back(f.getInt(key, 0));

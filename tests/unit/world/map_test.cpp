@@ -41,7 +41,7 @@ TEST(StagePolygon, FileCountsAreHeldToThePointsThere) {
                                 &problems));
     EXPECT_EQ(sp.polyX.size(), 3u);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("a.dat: poly::i = 4 but poly::point4"), std::string::npos);
+    EXPECT_NE(problems[0].find("a.dat: line 2: poly::i = 4 but poly::point4"), std::string::npos);
 
     for (const char* bad : {"", "poly {\n\ti = 2\n\tpoint1 = 0, 0\n\tpoint2 = 1, 1\n}\n",
                             "poly {\n\ti = 3\n\tpoint1 = 0\n\tpoint2 = 1, 1\n\tpoint3 = 2, 2\n}\n",

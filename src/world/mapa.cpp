@@ -45,6 +45,7 @@ void TMapa::setup() {
             if (img) plat::midHandleImage(img);
     }
     roofs = loadImageChecked(g + "roofs.png");
+    _findRoofParts();
     tecza = loadImageChecked(g + "rainbow.png");
     star = loadImageChecked(g + "star.png");
     if (star) plat::midHandleImage(star);
@@ -251,20 +252,6 @@ int TMapa::FindLessStarLevel(int) {
     return 0;
 }
 
-int TMapa::thereIsNo3StarLevel() {
-    TProfile* p = profile();
-    if (!p) return 0;
-    for (const auto& s : p->stagesData)
-        for (const auto& l : s->levels)
-            if (l->stars < 3) {
-                p->nrStageu = s->id;
-                p->nrLevelu = l->id;
-                p->QUEST_loadActLevel();
-                return 1;
-            }
-    return 0;
-}
-
 void TMapa::_goPlay(int flag) {
     // FindUnplayedLevel loads the level it finds; loading it again would only
     // read and save it twice. A star hunt (or nothing found) loads here.
@@ -305,9 +292,33 @@ void TMapa::_drawPark() {
     if (img) plat::drawImage(img, 500, 347);
 }
 
+void TMapa::_findRoofParts() {
+    roofParts.clear();
+    if (!roofs) return;
+    constexpr int kTile = 32;
+    for (int ty = 0; ty < roofs->height; ty += kTile) {
+        const int h = std::min(kTile, roofs->height - ty);
+        int runStart = -1;
+        for (int tx = 0; tx <= roofs->width; tx += kTile) {
+            bool used = false;
+            for (int y = ty; tx < roofs->width && y < ty + h && !used; ++y)
+                for (int x = tx; x < std::min(tx + kTile, roofs->width) && !used; ++x) used = roofs->alphaAt(x, y) > 0;
+            if (used && runStart < 0) runStart = tx;
+            if (!used && runStart >= 0) {
+                roofParts.push_back({runStart, ty, std::min(tx, roofs->width) - runStart, h});
+                runStart = -1;
+            }
+        }
+    }
+}
+
 void TMapa::_drawRoofs() {
     plat::resetDrawState();
-    if (roofs) plat::drawImage(roofs, 0, 180);
+    if (!roofs) return;
+    for (const TPart& p : roofParts)
+        plat::drawSubImageRect(roofs, static_cast<float>(p.x), static_cast<float>(180 + p.y), static_cast<float>(p.w),
+                               static_cast<float>(p.h), static_cast<float>(p.x), static_cast<float>(p.y),
+                               static_cast<float>(p.w), static_cast<float>(p.h));
 }
 
 void TMapa::_drawRainbow() {

@@ -141,8 +141,9 @@ public:
     void prepare();
     std::string mainloop();
 
+    // The controller's "is there a level short of three stars" is the quest
+    // world's (questworld.h), on the profile alone.
     int thereIsNotPlayedLevel() const { return 0; }
-    int thereIsNo3StarLevel();
     int FindUnplayedLevel(int flag);
     int FindLessStarLevel(int flag);
     void goPlay();
@@ -156,6 +157,13 @@ public:
     plat::PImage carImage(int typ, int dir) const;
 
 private:
+    // The parts of the roofs picture that hold anything, found once: most of
+    // it is clear, and blending clear pixels every frame costs for nothing.
+    struct TPart {
+        int x, y, w, h;
+    };
+    std::vector<TPart> roofParts;
+    void _findRoofParts();
     void _goPlay(int flag);
     // The park reacts once the first stage has a won level.
     bool parkOpen() const;

@@ -51,7 +51,15 @@ void createMapObjects() {
         // As after the player's latest win: a stage that has just earned its
         // additional levels opens with the unlock show.
         p->QUEST_UnlockedAdditional();
-        return std::to_string(stageView->mainLoop(p->getProfileStageData_WithCreation(p->nrStageu)));
+        PProfileStage rec = p->getProfileStageData(p->nrStageu);
+        if (!rec) {
+            // A stage the player has not reached: shown with nothing open,
+            // without adding a record to the player's save.
+            rec = std::make_shared<TProfileStage>();
+            rec->id = p->nrStageu;
+            rec->stage = levelManager->getStageData(p->nrStageu);
+        }
+        return std::to_string(stageView->mainLoop(rec));
     });
 }
 }  // namespace

@@ -113,9 +113,12 @@ std::string TMapa::mainloop() {
             byloStageView = 1;
             fade = 1;
             dFade = 0;
-            if (stageView) {
+            // The unlock that asked for the view made the record; without one
+            // there is nothing to show.
+            PProfileStage rec = p->getProfileStageData(p->nrStageu);
+            if (rec && stageView) {
                 stageView->toFade = 1;
-                if (stageView->mainLoop(p->getProfileStageData_WithCreation(p->nrStageu))) {
+                if (stageView->mainLoop(rec)) {
                     dFade = 1;
                     p->QUEST_loadActLevel();
                     wynik = "MAIN-GAME";

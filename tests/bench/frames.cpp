@@ -51,6 +51,8 @@ const TScenario kScenarios[] = {
      "move 94 422; wait 60; move 94 535; wait 60; move 122 704; wait 60; move 206 704; wait 60; "
      "move 880 600; wait 60; move 600 300; wait 180; quit"},
     {"map, cars and clouds", "--show-screen MAPA", "wait-screen MAPA; wait 120; reset-frame-stats; wait 600; quit"},
+    {"stage view over the map", "--show-screen STAGEVIEW",
+     "wait-screen STAGEVIEW; wait 60; reset-frame-stats; wait 600; quit"},
     {"level viewer idle, level 3", "--play-level @GAME@/data/levels/level-3.lvl",
      "wait-screen LEVEL-VIEWER; wait 600; quit"},
     {"level viewer autoplay, level 3", "--play-level @GAME@/data/levels/level-3.lvl",

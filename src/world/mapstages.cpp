@@ -21,6 +21,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Corners beyond this are not a stage outline but a damaged file.
 constexpr int kMaxCorners = 256;
+constexpr int kFarOff = 100000;
 
 // "line N: " of the first line that sets `entry` ("i", "point3"), so a
 // problem names where to look; empty when the file has no such line.
@@ -79,8 +80,10 @@ bool TStagePosition::loadFromText(const std::string& bytes, const std::string& n
                                   std::to_string(n) + " but " + key + " is missing or short");
             break;
         }
-        polyX.push_back(f.getInt(key, 0));
-        polyY.push_back(f.getInt(key, 1));
+        // Screen positions: a value far off the screen is held near it, so
+        // no sum or product of corners can overflow.
+        polyX.push_back(std::clamp(f.getInt(key, 0), -kFarOff, kFarOff));
+        polyY.push_back(std::clamp(f.getInt(key, 1), -kFarOff, kFarOff));
     }
     if (polyX.size() < 3) {
         problem(problems, name + ": fewer than three corners; the stage cannot be clicked");

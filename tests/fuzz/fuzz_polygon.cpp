@@ -1,5 +1,5 @@
 // Fuzzes the stage polygon reader and the hit test: whatever the file says,
-// the corners come in pairs, at least three or none, and testing points
+// the corners come in pairs, at least three or none, near the screen, and testing points
 // against them (the file's own corners included) stays in bounds.
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ok != (sp.polyX.size() >= 3)) std::abort();
     if (!ok && problems.empty()) std::abort();
     for (size_t i = 0; i < sp.polyX.size(); ++i) {
+        if (std::abs(sp.polyX[i]) > 100000 || std::abs(sp.polyY[i]) > 100000) std::abort();
         (void)pointInPolygon(sp.polyX[i], sp.polyY[i], sp.polyX, sp.polyY);
         (void)pointInPolygon(sp.polyX[i] + 1, sp.polyY[i] - 1, sp.polyX, sp.polyY);
     }

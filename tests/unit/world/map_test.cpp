@@ -43,6 +43,13 @@ TEST(StagePolygon, FileCountsAreHeldToThePointsThere) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("a.dat: line 2: poly::i = 4 but poly::point4"), std::string::npos);
 
+    // A corner far off the screen is held near it.
+    EXPECT_TRUE(sp.loadFromText("poly {\n\ti = 3\n\tpoint1 = 55555555555360, 0\n\tpoint2 = 10, -99999999\n"
+                                "\tpoint3 = 10, 10\n}\n",
+                                "c.dat"));
+    EXPECT_EQ(sp.polyX[0], 100000);
+    EXPECT_EQ(sp.polyY[1], -100000);
+
     for (const char* bad : {"", "poly {\n\ti = 2\n\tpoint1 = 0, 0\n\tpoint2 = 1, 1\n}\n",
                             "poly {\n\ti = 3\n\tpoint1 = 0\n\tpoint2 = 1, 1\n\tpoint3 = 2, 2\n}\n",
                             "poly {\n\ti = 999999999\n", "{{{{ = \"\n"}) {

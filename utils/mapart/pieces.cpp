@@ -44,12 +44,19 @@ void bench(TSvg& s, double x, double y, const TColor& c) {
     s.add(rect(x + 21, y - 3, 3, 6, css(darken(c, 0.3))));
 }
 
+// A tied rubbish bag, a crumpled paper and a tin beside it.
 void rubbish(TSvg& s, TRandom& rnd, double x, double y) {
-    const TColor bag = hex("#4b4a5e");
-    s.add(path(TPath().M(x - 9, y).Q(x - 11, y - 14, x, y - 16).Q(x + 11, y - 14, x + 9, y).Z(),
-               litFill(s, bag, x - 4, y - 12, 20), outlined(bag, 1.8)));
-    s.add(rect(x + 8, y - 5, 9, 5, css(hex("#a8946a")), "transform=\"rotate(" + num(rnd.uniform(-30, 30)) + " " +
-                                                            num(x + 12) + " " + num(y - 3) + ")\""));
+    const TColor bag = hex("#6f7f6a");
+    s.add(ellipse(x + 2, y + 1, 11, 3, "#1d1836", "opacity=\"0.3\""));
+    s.add(path(TPath().M(x - 8, y).Q(x - 11, y - 11, x - 3, y - 13).L(x + 3, y - 13).Q(x + 11, y - 11, x + 8, y).Z(),
+               litFill(s, bag, x - 4, y - 10, 18), outlined(bag, 1.6)));
+    s.add(path(TPath().M(x - 3, y - 13).L(x - 5, y - 18).M(x + 3, y - 13).L(x + 5, y - 18), "none",
+               "stroke=\"" + css(darken(bag, 0.2)) + "\" stroke-width=\"2\" stroke-linecap=\"round\""));
+    gloss(s, x - 3, y - 9, 2.5, 1.2, -30, 0.6);
+    const double px = x + rnd.uniform(9, 14), py = y - 1;
+    s.add(path(TPath().M(px - 4, py).L(px - 2, py - 5).L(px + 2, py - 4).L(px + 4, py - 1).Z(), css(pal::cream),
+               outlined(pal::cream, 1.2)));
+    s.add(rect(x - 16, y - 5, 5, 6, css(hex("#c9bfd6")), "rx=\"1\" " + outlined(hex("#c9bfd6"), 1.2)));
 }
 
 void parkPicture(TSvg& s, bool rebuilt, bool lit) {

@@ -23,6 +23,7 @@
 #include "screens/menucheck.h"
 #include "world/mapcheck.h"
 #include "util/strings.h"
+#include "world/parkcheck.h"
 
 namespace {
 std::vector<std::string>* capturedErrors = nullptr;
@@ -140,6 +141,7 @@ void (*const kChecks[])(TDataCheck&) = {
     checkGameScreenArt,
     checkExtrasData,
     checkMapData,
+    checkParkData,
 };
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "screens/popup.h"
 #include "screens/questcontinue.h"
 #include "world/mapa.h"
+#include "world/park.h"
 #include "world/profilemanager.h"
 #include "world/questworld.h"
 #include "game/extraslinks.h"
@@ -125,4 +126,10 @@ void createGameObjects() {
         return std::string();
     });
     createMapObjects();
+    park = new TPark();
+    screenRunners.park = [] { return park->mainloop(); };
+    registerScreenOpener("PARK", [](TEkran*) {
+        TScreenScope scope("PARK");
+        return park->mainloop();
+    });
 }

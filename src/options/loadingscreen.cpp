@@ -28,6 +28,7 @@
 #include "screens/popup.h"
 #include "screens/questcontinue.h"
 #include "world/mapa.h"
+#include "world/park.h"
 #include "world/profilemanager.h"
 #include "game/tutorial.h"
 #include "world/awardsscreen.h"
@@ -73,6 +74,7 @@ const std::vector<TLoadingScreen::TStep>& TLoadingScreen::steps() {
         {2, "music 8", [] { music(8); }},
         {3, "stage catalogue", [] { levelManager->setup(); }},
         {3, "players", [] { setUp(profileManager); }},
+        {3, "park", [] { setUp(park); }},
         {3, "music 3", [] { music(3); }},
         {3, "mode choice", [] { setUp(modeSelection); }},
         {3, "power-up limits", [] { initPowerUpMax(); }},

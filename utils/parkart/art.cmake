@@ -9,7 +9,11 @@ endforeach()
 starlit_generated_art(parkart parkart-scene ARGS scene SVGS ${_scene})
 
 # Objects with more than one picture; every other object has one.
-set(_pictures_2 2) ; set(_pictures_3 3) ; set(_pictures_25 2) ; set(_pictures_36 2) ; set(_pictures_39 3)
+set(_pictures_2 2)
+set(_pictures_3 3)
+set(_pictures_25 2)
+set(_pictures_36 2)
+set(_pictures_39 3)
 set(_objects "")
 foreach(id RANGE 1 44)
   set(n 1)

@@ -18,14 +18,14 @@ std::string panelUp() {
                s.linear(0, 0, 0, 50, {{0, lighten(pal::violet, 0.15)}, {1, pal::indigo}}), outlined(pal::violet, 2.5)));
     s.add(path(TPath().M(10, 4).H(650).V(28).Q(650, 44, 634, 44).H(26).Q(10, 44, 10, 28).Z(), "none",
                stroke(pal::gold, 2, 0.85)));
-    // Seats for the three figures: the level, the cash (with its coin) and the score.
-    for (auto [x, w] : std::vector<std::pair<double, double>>{{60, 110}, {168, 120}, {448, 130}})
+    // Seats for the three figures (the game draws them at x 190, 390 and 570 of
+    // the screen, the bar's left edge being at 182): level, cash with its coin, score.
+    for (auto [x, w] : std::vector<std::pair<double, double>>{{4, 140}, {156, 110}, {384, 176}})
         s.add(frontart::roundRect(x, 10, w, 30, 12, css(darken(pal::indigo, 0.2)), "opacity=\"0.7\""));
-    const double cx = 178, cy = 25;
+    const double cx = 170, cy = 25;
     s.add(circle(cx, cy, 10, litFill(s, pal::gold, cx - 3, cy - 4, 14, 0.5), outlined(pal::gold, 1.5)));
     frontart::star(s, cx, cy + 0.5, 5, lighten(pal::gold, 0.3), 0.8);
-    frontart::sparkle(s, 26, 24, 7, pal::gold);
-    frontart::sparkle(s, 634, 24, 7, pal::gold);
+    frontart::sparkle(s, 610, 24, 8, pal::gold);
     return s.text();
 }
 

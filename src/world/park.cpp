@@ -152,8 +152,7 @@ void TPark::_setupGFX() {
     const std::string d = dataRoot + "gfx/gui/park/";
     back = loadImageChecked(d + "back.png");
     sky = loadImageChecked(d + "sky.jpg");
-    Gui = std::make_shared<TGui>();
-    Gui->Load(d + "park.gui");
+    Gui = loadGui(d + "park.gui");
     panelUp = loadImageChecked(d + "panelUp.png");
     panelDown = loadImageChecked(d + "panelDown.png");
     leaves = loadImageChecked(d + "leaves.png");

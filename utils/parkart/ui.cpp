@@ -22,7 +22,7 @@ std::string panelUp() {
     // the screen, the bar's left edge being at 182): level, cash with its coin, score.
     for (auto [x, w] : std::vector<std::pair<double, double>>{{4, 140}, {156, 110}, {384, 176}})
         s.add(frontart::roundRect(x, 10, w, 30, 12, css(darken(pal::indigo, 0.2)), "opacity=\"0.7\""));
-    const double cx = 170, cy = 25;
+    const double cx = 166, cy = 25;
     s.add(circle(cx, cy, 10, litFill(s, pal::gold, cx - 3, cy - 4, 14, 0.5), outlined(pal::gold, 1.5)));
     frontart::star(s, cx, cy + 0.5, 5, lighten(pal::gold, 0.3), 0.8);
     frontart::sparkle(s, 610, 24, 8, pal::gold);

@@ -27,6 +27,7 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -41,6 +42,7 @@ struct TScenario {
     const char* name;
     const char* args;    // game options; @SRC@ is the source tree, @GAME@ the game folder
     const char* script;  // script steps separated by ';'
+    const char* user = nullptr;  // a prepared user folder under tests/e2e/users/, copied for the run
 };
 
 // The menu's scenarios start counting once its title has landed (200 frames).
@@ -73,6 +75,9 @@ const TScenario kScenarios[] = {
      "wait-screen MAIN-GAME 600; wait 240; reset-frame-stats; autoplay 10; quit"},
     {"level viewer autoplay, level 2", "--play-level @GAME@/data/levels/level-2.lvl --no-effects",
      "wait-screen LEVEL-VIEWER; wait 90; reset-frame-stats; autoplay 10; quit"},
+    // The park at its fullest: every object, every visitor, birds, clouds, smoke and sparkles.
+    {"park rebuilt, every visitor out", "--show-screen PARK",
+     "wait-screen PARK; wait 120; reset-frame-stats; wait 600; quit", "park-full"},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -265,7 +270,15 @@ int main(int argc, char** argv) {
                 const std::string script = tmp + "/s.script", stats = tmp + "/stats.txt";
                 std::ofstream(script) << replaceAll(sc.script, ";", "\n") << "\n";
                 std::remove(stats.c_str());
-                std::vector<std::string> args = {games[gi], "--game-dir", gameDir, "--user-dir", tmp + "/user",
+                std::string user = tmp + "/user";
+                if (sc.user) {
+                    user = tmp + "/user-" + sc.user;
+                    std::error_code ec;
+                    std::filesystem::remove_all(user, ec);
+                    std::filesystem::copy(src + "/tests/e2e/users/" + sc.user, user,
+                                          std::filesystem::copy_options::recursive, ec);
+                }
+                std::vector<std::string> args = {games[gi], "--game-dir", gameDir, "--user-dir", user,
                                                  "--virtual-time", "--seed", "1", "--script", script,
                                                  "--frame-stats", stats};
                 for (auto& w : words(sc.args)) args.push_back(replaceAll(replaceAll(w, "@SRC@", src), "@GAME@", gameDir));

@@ -3,6 +3,7 @@
 // icons that show each offered object in its own picture.
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "objects.h"
 
@@ -117,22 +118,21 @@ std::string buttonSvg(const TParkObject& o) {
     s.add(circle(cx, cy, r, litFill(s, rim, cx - 14, cy - 18, r * 2, 0.5), outlined(rim, 2.5)));
     s.add(circle(cx, cy, r - 6, s.radial(cx - 10, cy - 14, r * 1.6, {{0, pal::white}, {1, hex("#fde9c8")}}),
                  outlined(darken(rim, 0.1), 1.5)));
-    // The pictures' joint box, fitted into the badge's upper part.
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const TPicture& p : o.pictures) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x + p.w), y1 = std::max(y1, p.y + p.h);
-    }
-    const double boxW = 56, boxH = 46, k = std::min(boxW / (x1 - x0), boxH / (y1 - y0));
-    const double ox = cx - (x1 - x0) * k / 2, oy = 12 + (boxH - (y1 - y0) * k) / 2;
+    // The first picture, fitted into the badge's upper part (an object of
+    // several pictures repeats one thing: two benches, three lamps). Wide
+    // objects fill the badge's width and are cut by its rim; thin ones are
+    // brought closer.
+    const TPicture& p = o.pictures.front();
+    static const std::map<int, double> kCloser = {{26, 1.6}, {39, 1.8}, {41, 1.2}};
+    const auto closer = kCloser.find(o.id);
+    const double boxW = 56, boxH = 46;
+    const double k = std::min(boxH / p.h, 1.7 * boxW / p.w) * (closer == kCloser.end() ? 1.0 : closer->second);
+    const double ox = cx - p.w * k / 2, oy = 12 + (boxH - p.h * k) / 2;
     const std::string clip = s.newId("badge");
     s.def("<clipPath id=\"" + clip + "\">" + circle(cx, cy, r - 7, "#fff") + "</clipPath>");
-    s.add("<g clip-path=\"url(#" + clip + ")\"><g transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(k) +
-          ") translate(" + num(-x0) + " " + num(-y0) + ")\">");
-    int n = 0;
-    for (const TPicture& p : o.pictures) {
-        // Each picture as its own document, so its gradients keep their ids apart.
-        s.add(translated(p.x, p.y) + frontart::innerSvg(pictureSvg(p), "b" + std::to_string(o.id) + "p" + std::to_string(n++)) + kEnd);
-    }
+    s.add("<g clip-path=\"url(#" + clip + ")\"><g transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(k) + ")\">");
+    // The picture as its own document, so its gradients keep their ids apart.
+    s.add(frontart::innerSvg(pictureSvg(p), "b" + std::to_string(o.id) + "p"));
     s.add("</g></g>");
     gloss(s, cx - 16, cy - 22, 12, 5, -30, 0.7);
     return s.text();

@@ -498,7 +498,11 @@ std::string TPark::mainloop() {
         update();
         draw();
         presentFrame(0, 1);
-        if (CanMoveOn() && Gui && dFade == 0) {
+        // The ways out show as inactive while the player cannot leave yet.
+        const int canLeave = CanMoveOn();
+        for (const char* name : {"PLAY", "MAP"})
+            if (PGuiObject b = Gui ? Gui->getItem(name) : nullptr) b->setState(1, canLeave);
+        if (canLeave && Gui && dFade == 0) {
             if (Gui->clickedItem("PLAY")) goPlay();
             else if (Gui->clickedItem("MAP")) {
                 FinishBuilding();

@@ -228,7 +228,9 @@ TEST_F(ParkTest, EnteringPassesOverDonePhasesAndBringsTheirVisitors) {
         size_t figures = 0;
         for (const auto& ch : screen.charsList) figures += dynamic_cast<TBirdChar*>(ch.get()) == nullptr;
         EXPECT_EQ(figures, c.visitors) << "phase " << c.phase;
-        if (c.phase == 8) EXPECT_TRUE(screen.activeButtons.empty());
+        if (c.phase == 8) {
+            EXPECT_TRUE(screen.activeButtons.empty());
+        }
     }
 }
 

@@ -64,6 +64,10 @@ void createMapObjects() {
     });
 }
 }  // namespace
+#include "world/comicdialog.h"
+#include "world/profilemanager.h"
+#include "world/questworld.h"
+#include "world/story.h"
 
 void createGameObjects() {
     mainMenu = new TMainMenu();
@@ -132,4 +136,18 @@ void createGameObjects() {
         TScreenScope scope("PARK");
         return park->mainloop();
     });
+    miniStory = new TMiniStory();
+    // Pending dialogs are kept by id; a new quest reads the catalogue again and makes every one pending.
+    profileLinks.dialogKnown = [](int id) { return miniStory->getDialogByID(id) != nullptr; };
+    profileLinks.allDialogs = [] { return miniStory->allIds(); };
+    story = new TStory();
+    screenRunners.story = [] { return story->mainloop(); };
+    questScreens.loadStory = [](int n) { story->loadStory(n); };
+    // STORY1..STORY4 show one story alone, for the current player's hero.
+    for (int n = 1; n <= 4; ++n)
+        registerScreenOpener("STORY" + std::to_string(n), [n](TEkran*) {
+            TScreenScope scope("STORY");
+            story->loadStory(n);
+            return story->mainloop();
+        });
 }

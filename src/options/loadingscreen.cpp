@@ -29,6 +29,7 @@
 #include "screens/questcontinue.h"
 #include "world/mapa.h"
 #include "world/park.h"
+#include "world/comicdialog.h"
 #include "world/profilemanager.h"
 #include "game/tutorial.h"
 #include "world/awardsscreen.h"
@@ -73,6 +74,7 @@ const std::vector<TLoadingScreen::TStep>& TLoadingScreen::steps() {
          }},
         {2, "music 8", [] { music(8); }},
         {3, "stage catalogue", [] { levelManager->setup(); }},
+        {3, "comic dialogs", [] { setUp(miniStory); }},
         {3, "players", [] { setUp(profileManager); }},
         {3, "park", [] { setUp(park); }},
         {3, "music 3", [] { music(3); }},

@@ -177,4 +177,39 @@ TPose greetingPose(bool girl) {
     return p;
 }
 
+TIdentity witch() {
+    TIdentity who;
+    who.girl = true;
+    who.skin = hex("#f2cfb8");
+    who.hair = hex("#b9a6e6");  // lilac silver
+    who.eyes = hex("#5b3f8c");
+    who.hairStyle = THairStyle::Ponytail;
+    return who;
+}
+
+TOutfit witchOutfit() {
+    TOutfit o;
+    o.top = TTop::Dress, o.topColor = hex("#4b3a86"), o.topAccent = pal::gold, o.longSleeves = true;
+    o.bottom = TBottom::Skirt, o.bottomColor = hex("#4b3a86");
+    o.sockColor = hex("#2f2a55"), o.shoeColor = hex("#2f2a55");
+    o.hat = THat::WitchHat, o.hatColor = hex("#3a2e6e"), o.hatAccent = pal::coral;
+    o.cape = true, o.capeColor = hex("#2a2350");
+    o.scarf = true, o.scarfColor = pal::mint;
+    o.starBadge = true;
+    o.prop = TProp::Wand;
+    o.tieColor = pal::coral;
+    return o;
+}
+
+TPose witchPose() {
+    TPose p;
+    p.far = {118, 28};
+    p.near = {22, -30};
+    p.headTilt = -4;
+    p.turn = -0.25;
+    p.expression = TExpression::Smile;
+    p.propHand = 1;
+    return p;
+}
+
 }  // namespace characterart

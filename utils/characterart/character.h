@@ -25,8 +25,8 @@ struct TIdentity {
 
 enum class TTop { Shirt, StripedShirt, Dress, WrapTop, Cardigan, Hoodie, Tabard, Happi, Varsity, Tunic };
 enum class TBottom { Skirt, Shorts, Trousers, Leggings };
-enum class THat { None, Beret, FlatCap, Circlet, SquireCap, HairSticks, Headband, PithHelmet, CapBackwards };
-enum class TProp { None, Map, PocketWatch, Pennant, WoodenSword, Lantern, Fan, Magnifier, Fossil, Phone, Skateboard };
+enum class THat { None, Beret, FlatCap, Circlet, SquireCap, HairSticks, Headband, PithHelmet, CapBackwards, WitchHat };
+enum class TProp { None, Map, PocketWatch, Pennant, WoodenSword, Lantern, Fan, Magnifier, Fossil, Phone, Skateboard, Wand };
 
 // What the hero wears and carries.
 struct TOutfit {
@@ -85,5 +85,9 @@ TOutfit stageOutfit(bool girl, int stage);  // stage 0..4
 TPose stagePose(bool girl, int stage);
 TOutfit keeperOutfit(bool girl);            // the hero choice
 TPose greetingPose(bool girl);
+// The park's witch, who keeps the stars: the same figure in stories and dialogs.
+TIdentity witch();
+TOutfit witchOutfit();
+TPose witchPose();
 
 }  // namespace characterart

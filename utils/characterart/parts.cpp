@@ -207,6 +207,16 @@ void hat(TSvg& s, const TOutfit& wear) {
               css(outlineOf(c)) + "\" stroke-width=\"1.6\"/>");
         blob(s, {0, -295}, 3, a);
         break;
+    case THat::WitchHat:
+        // a tall cone that bends back at the tip, on a wide soft brim
+        lit(s, "M-36 -266 Q-26 -318 -4 -352 Q10 -374 40 -378 Q18 -362 14 -336 Q22 -300 38 -266 Z", c, {-12, -330}, 80);
+        s.add("<path d=\"M-33 -278 Q2 -268 36 -278 L35 -290 Q2 -280 -31 -290 Z\" fill=\"" + css(a) + "\" stroke=\"" +
+              css(outlineOf(a)) + "\" stroke-width=\"2\"/>");
+        star(s, {2, -284}, 8, pal::gold);
+        lit(s, "M-70 -262 Q-40 -280 0 -280 Q40 -280 72 -262 Q40 -252 0 -252 Q-40 -252 -70 -262 Z", darken(c, 0.08),
+            {-24, -272}, 70, 2.2);
+        star(s, {40, -377}, 6, pal::gold);
+        break;
     }
 }
 
@@ -364,6 +374,18 @@ void propOverHand(TSvg& s, TProp prop, TPt h, double side) {
         boardart::unionShapes(s, shapes, outlineOf(bone), boardart::litFill(s, bone, -10, -8, 40, 0.3), 1.4);
         s.add("<path d=\"M-12 -1 L-6 1 M4 -1 L10 1\" stroke=\"" + css(darken(bone, 0.3)) + "\" stroke-width=\"1.4\"/>");
         s.add("</g>");
+        break;
+    }
+    case TProp::Wand: {
+        const TPt tip{x + side * 30, y - 58};
+        s.add("<path d=\"M" + pt(h) + " L" + pt(tip) + "\" stroke=\"" + css(outlineOf(kWood)) +
+              "\" stroke-width=\"6\" stroke-linecap=\"round\"/>");
+        s.add("<path d=\"M" + pt(h) + " L" + pt(tip) + "\" stroke=\"" + css(lighten(kWood, 0.2)) +
+              "\" stroke-width=\"3.5\" stroke-linecap=\"round\"/>");
+        s.add("<circle cx=\"" + num(tip.x) + "\" cy=\"" + num(tip.y) + "\" r=\"34\" fill=\"" +
+              s.radial(tip.x, tip.y, 34, {{0, pal::gold, 0.7}, {1, pal::gold, 0}}) + "\"/>");
+        star(s, tip, 13, pal::gold);
+        for (int i = 0; i < 3; ++i) blob(s, boardart::polar(tip, 24 + i * 6, -40 + i * 70), 2.2 + i * 0.4, pal::cream);
         break;
     }
     case TProp::Phone: {

@@ -620,6 +620,8 @@ std::string parkPicture(bool rebuilt) {
 
 }  // namespace
 
+std::string parkScene(bool rebuilt) { return parkPicture(rebuilt); }
+
 std::vector<TArtFile> parkPictures() {
     return {{"gfx/gui/mainMenu/back.jpg.svg", parkPicture(false)}, {"gfx/gui/mainMenu/back2.jpg.svg", parkPicture(true)}};
 }

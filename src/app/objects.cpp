@@ -140,6 +140,16 @@ void createGameObjects() {
     // Pending dialogs are kept by id; a new quest reads the catalogue again and makes every one pending.
     profileLinks.dialogKnown = [](int id) { return miniStory->getDialogByID(id) != nullptr; };
     profileLinks.allDialogs = [] { return miniStory->allIds(); };
+    // COMICDIALOG shows the first dialog of the catalogue, COMICDIALOG-PICTURE the first with a picture.
+    registerScreenOpener("COMICDIALOG", [](TEkran* e) {
+        return miniStory->dialogs.empty() ? std::string("none") : showDialogAlone(miniStory->dialogs[0]->id, e);
+    });
+    registerScreenOpener("COMICDIALOG-PICTURE", [](TEkran* e) {
+        for (const auto& d : miniStory->dialogs)
+            for (const auto& t : d->script)
+                if (t->img) return showDialogAlone(d->id, e);
+        return std::string("none");
+    });
     story = new TStory();
     screenRunners.story = [] { return story->mainloop(); };
     questScreens.loadStory = [](int n) { story->loadStory(n); };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/display.h"
 #include "app/ekran.h"
 #include "app/globals.h"
 #include "app/startup.h"
@@ -307,4 +308,30 @@ void TMiniStory::draw(const TEkran* screen) {
     if (!actDialog || (screen && screen->fade != 0)) return;
     TProfile* p = currentProfile ? currentProfile() : nullptr;
     actDialog->draw(*this, p ? p->nrStageu : 1, p ? p->hero : 0);
+}
+
+std::string showDialogAlone(int id, TEkran* under) {
+    TProfile* p = miniStory && miniStory->currentProfile ? miniStory->currentProfile() : nullptr;
+    PDialog d = miniStory ? miniStory->getDialogByID(id) : nullptr;
+    if (!p || !d) return "none";
+    if (std::find(p->miniStorys.begin(), p->miniStorys.end(), id) == p->miniStorys.end()) p->miniStorys.push_back(id);
+    // A self-closing dialog must not send anyone to play from here.
+    auto onEnd = std::move(miniStory->onSpecEnd);
+    miniStory->onSpecEnd = nullptr;
+    miniStory->StartDialog(d);
+    TScreenScope scope("COMICDIALOG");
+    if (under) under->_prepareDelta();
+    while (miniStory->isActive()) {
+        clearFrame();
+        frameInput();
+        if (under) {
+            under->_updateFromOtherScreen();
+            under->draw();
+        }
+        miniStory->update("");
+        miniStory->draw(nullptr);
+        presentFrame(0, 1);
+    }
+    miniStory->onSpecEnd = std::move(onEnd);
+    return "shown";
 }

@@ -115,3 +115,8 @@ public:
 };
 
 extern TMiniStory* miniStory;
+
+// Shows one dialog alone over `under` (authors and end-to-end scripts): it is
+// made pending for the current player first. Returns when its last bubble
+// has faded out; the answer is "shown", or "none" without a player or dialog.
+std::string showDialogAlone(int id, TEkran* under);

@@ -24,6 +24,7 @@
 #include "world/mapcheck.h"
 #include "util/strings.h"
 #include "world/parkcheck.h"
+#include "world/storycheck.h"
 
 namespace {
 std::vector<std::string>* capturedErrors = nullptr;
@@ -142,6 +143,8 @@ void (*const kChecks[])(TDataCheck&) = {
     checkExtrasData,
     checkMapData,
     checkParkData,
+    checkStoryData,
+    checkComicDialogData,
 };
 }  // namespace
 

@@ -26,3 +26,5 @@ replay fuzz_parkobjects "$bin"/../game/data/parkObjects.dat "$src"/tests/fuzz/pa
 catalogue=${STARLIT_GAME_DIR:-$bin/../game}/data/parkObjects.dat
 [ -f "$catalogue" ] || catalogue=
 replay fuzz_parkobjects $catalogue "$src"/tests/fuzz/parkobjects/*.dat
+replay fuzz_story "$src"/content/data/gameStory-*.dat
+replay fuzz_dialogs "$src"/content/data/dialogs.dat

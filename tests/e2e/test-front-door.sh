@@ -28,7 +28,8 @@ P=user/Profiles
 mira=77-73-82-65- bob=66-79-66-
 
 run first-start user
-order first-start "BRANDING LOADING MAIN-MENU ENTERTEXT MAIN-MENU MODESELECTION MAIN-MENU HEROPICK MAIN-MENU"
+# A new quest opens with the first story.
+order first-start "BRANDING LOADING MAIN-MENU ENTERTEXT MAIN-MENU MODESELECTION MAIN-MENU HEROPICK MAIN-MENU STORY"
 has first-start '"event":"profile-list","step":"first","shown":["Mira"],"current":"Mira"'
 has first-start '"event":"menu-player","text":"Welcome, Mira!","hero":-1'
 has first-start '"event":"menu-player","text":"Welcome, Mira!","hero":0'
@@ -59,7 +60,7 @@ run resume resume-user
 order resume "BRANDING LOADING MAIN-MENU QUESTCONTINUE MAIN-MENU QUESTCONTINUE MAIN-MENU MAIN-GAME"
 has resume '"event":"menu-result","next":"RESUME-QUEST","first":1'
 run resume-new resume-new-user
-order resume-new "BRANDING LOADING MAIN-MENU QUESTCONTINUE POPUP QUESTCONTINUE MAIN-MENU MODESELECTION MAIN-MENU HEROPICK MAIN-MENU"
+order resume-new "BRANDING LOADING MAIN-MENU QUESTCONTINUE POPUP QUESTCONTINUE MAIN-MENU MODESELECTION MAIN-MENU HEROPICK MAIN-MENU STORY"
 has resume-new '"event":"menu-result","next":"NEW-QUEST","first":1'
 grep -q 'hero = 1' resume-new-user/Profiles/65-78-78-/profile.dat || fail "the new quest's hero was not saved"
 echo "ok"

@@ -19,8 +19,9 @@ std::vector<TArtFile> parkArt();      // both park pictures and the overlays the
 std::vector<TArtFile> menuUiArt();    // title, ribbon, panel, pin, buttons, feathers
 std::vector<TArtFile> loadingArt();   // loading background and progress picture
 std::vector<TArtFile> particleArt();  // particle pictures, score digits, captions
-// The park as the menu shows it, neglected or rebuilt (1024 x 768), for other screens' art.
-std::string parkScene(bool rebuilt);
+// The park as the menu shows it, neglected (with or without its rubbish) or
+// rebuilt (1024 x 768), for other screens' art.
+std::string parkScene(bool rebuilt, bool withRubbish = true);
 
 // Text in the game's decorative font (the one the build ships as Magic.ttf).
 extern const char* const kScriptFont;

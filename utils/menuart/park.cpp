@@ -598,7 +598,7 @@ void vignette(TSvg& s) {
     s.add(rect(0, 0, 1024, 768, "url(#" + id + ")"));
 }
 
-std::string parkPicture(bool rebuilt) {
+std::string parkPicture(bool rebuilt, bool withRubbish = true) {
     const TLook k = lookOf(rebuilt);
     TSvg s(1024, 768);
     skyAndMoon(s, k);
@@ -613,14 +613,14 @@ std::string parkPicture(bool rebuilt) {
     pond(s, k);
     fountain(s, k);
     if (rebuilt) gardens(s, k);
-    else rubbish(s, k);
+    else if (withRubbish) rubbish(s, k);
     vignette(s);
     return s.text();
 }
 
 }  // namespace
 
-std::string parkScene(bool rebuilt) { return parkPicture(rebuilt); }
+std::string parkScene(bool rebuilt, bool withRubbish) { return parkPicture(rebuilt, withRubbish); }
 
 std::vector<TArtFile> parkPictures() {
     return {{"gfx/gui/mainMenu/back.jpg.svg", parkPicture(false)}, {"gfx/gui/mainMenu/back2.jpg.svg", parkPicture(true)}};

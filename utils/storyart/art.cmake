@@ -1,6 +1,7 @@
 # The stories' pictures and the comic dialogs' art, written as SVG by the
 # storyart generator and converted like any other art.
-set(_story gfx/story/parkOld.jpg.svg gfx/story/parkNew.jpg.svg gfx/story/starfield.jpg.svg)
+set(_story gfx/story/parkOld.jpg.svg gfx/story/parkNew.jpg.svg gfx/story/starfield.jpg.svg
+  gfx/story/parkClean.jpg.svg)
 foreach(p witchDoor jarDim jarBright townMap starsReturn witchSpell brightStar)
   list(APPEND _story gfx/story/${p}.svg)
 endforeach()

@@ -19,9 +19,10 @@ std::string lift(const std::string& d, const TColor& c, TSvg& s, double lx, doub
 }
 
 // The menu's park with an extra veil: a deeper night for the neglected park,
-// a warm glow of returning stars for the rebuilt one.
-std::string parkBackdrop(bool rebuilt) {
-    std::string svg = menuart::parkScene(rebuilt);
+// a warm glow of returning stars for the rebuilt one. The neglected park
+// comes without its rubbish once the keepers have cleared it.
+std::string parkBackdrop(bool rebuilt, bool withRubbish = true) {
+    std::string svg = menuart::parkScene(rebuilt, withRubbish);
     std::string extra;
     if (rebuilt) {
         extra = "<defs><radialGradient id=\"storyGlow\" gradientUnits=\"userSpaceOnUse\" cx=\"512\" cy=\"120\" "
@@ -430,6 +431,7 @@ std::vector<TArtFile> storyArt() {
     std::vector<TArtFile> out{
         {"gfx/story/parkOld.jpg.svg", parkBackdrop(false)},
         {"gfx/story/parkNew.jpg.svg", parkBackdrop(true)},
+        {"gfx/story/parkClean.jpg.svg", parkBackdrop(false, false)},
         {"gfx/story/starfield.jpg.svg", starfield()},
         {"gfx/story/witchDoor.svg", witchDoor()},
         {"gfx/story/jarDim.svg", jar(1)},

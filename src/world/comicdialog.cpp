@@ -246,8 +246,10 @@ PDialog TMiniStory::getDialogByID(int id) const {
 }
 
 std::vector<int> TMiniStory::allIds() const {
+    // An id written twice in the catalogue is still one dialog, shown once.
     std::vector<int> ids;
-    for (const auto& d : dialogs) ids.push_back(d->id);
+    for (const auto& d : dialogs)
+        if (std::find(ids.begin(), ids.end(), d->id) == ids.end()) ids.push_back(d->id);
     return ids;
 }
 
@@ -263,7 +265,7 @@ void TMiniStory::StartDialog(const PDialog& dialog) {
         if (std::find(waiting.begin(), waiting.end(), dialog->id) == waiting.end()) waiting.push_back(dialog->id);
         return;
     }
-    p->miniStorys.erase(it);
+    p->miniStorys.erase(std::remove(p->miniStorys.begin(), p->miniStorys.end(), dialog->id), p->miniStorys.end());
     dialog->begin();
     actDialog = dialog;
 }

@@ -119,6 +119,16 @@ TEST_F(ComicDialogTest, PendingDialogsAreKeptByIdWhenTheCatalogueIsReadAgain) {
     EXPECT_EQ(m.actDialog->actTalk->txt, "again");
 }
 
+TEST_F(ComicDialogTest, AnIdWrittenTwiceInTheCatalogueIsShownOnce) {
+    m.setDialogs({dialog(6, 1), dialog(6, 2)}, {"one", "two"});
+    a.miniStorys = m.allIds();
+    EXPECT_EQ(a.miniStorys, std::vector<int>{6});
+    m.StartDialog(m.dialogs[1]);
+    clickThrough();
+    m.StartDialog(m.dialogs[0]);
+    EXPECT_FALSE(m.isActive());
+}
+
 TEST_F(ComicDialogTest, ADialogStartedDuringAnotherWaitsItsTurn) {
     m.StartDialogById(1);
     m.StartDialogById(3);

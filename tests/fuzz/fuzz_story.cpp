@@ -10,6 +10,7 @@
 #include "datafiles/textcodec.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "util/strings.h"
 #include "world/story.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto& part : s.parts) {
         for (auto& im : part.images) {
             if (im.timeFrame < 1) __builtin_trap();
-            if (im.img.find("..") != std::string::npos || (!im.img.empty() && im.img[0] == '/')) __builtin_trap();
+            if (!im.img.empty() && im.img[0] == '/') __builtin_trap();
+            for (const auto& part : split(im.img, "/"))
+                if (part == "..") __builtin_trap();
             im.img.clear();  // no files are read here
         }
         for (auto& t : part.texts) t.fontPath.clear();

@@ -138,7 +138,8 @@ void createGameObjects() {
     });
     miniStory = new TMiniStory();
     // Pending dialogs are kept by id; a new quest reads the catalogue again and makes every one pending.
-    profileLinks.dialogKnown = [](int id) { return miniStory->getDialogByID(id) != nullptr; };
+    // Without a usable catalogue every stored id is kept, so a damaged file loses no player's dialogs.
+    profileLinks.dialogKnown = [](int id) { return miniStory->dialogs.empty() || miniStory->getDialogByID(id); };
     profileLinks.allDialogs = [] { return miniStory->allIds(); };
     // COMICDIALOG shows the first dialog of the catalogue, COMICDIALOG-PICTURE the first with a picture.
     registerScreenOpener("COMICDIALOG", [](TEkran* e) {

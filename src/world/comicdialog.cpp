@@ -274,7 +274,7 @@ void TMiniStory::update(const std::string& screenName) {
     if (actDialog) {
         const bool clicked = mouse && mouse->leftPressed;
         const bool over = actDialog->update(clicked);
-        if (clicked && !over) {
+        if (clicked) {
             // The press turned a page: it must not reach the park's buttons too.
             mouse->clear();
             plat::flushMouse();

@@ -19,6 +19,7 @@
 #include "screens/modeselection.h"
 #include "screens/popup.h"
 #include "screens/questcontinue.h"
+#include "world/comicdialog.h"
 #include "world/mapa.h"
 #include "world/park.h"
 #include "world/profilemanager.h"
@@ -28,6 +29,7 @@
 #include "world/awards.h"
 #include "world/awardsscreen.h"
 #include "world/stageview.h"
+#include "world/story.h"
 
 namespace {
 // The map and the stage view over it. Opened alone they show the current
@@ -64,10 +66,6 @@ void createMapObjects() {
     });
 }
 }  // namespace
-#include "world/comicdialog.h"
-#include "world/profilemanager.h"
-#include "world/questworld.h"
-#include "world/story.h"
 
 void createGameObjects() {
     mainMenu = new TMainMenu();

@@ -19,8 +19,6 @@ replay fuzz_rcmfile "$src"/content/data/*.dat
 replay fuzz_level "$src"/content/data/levels/*.lvl
 replay fuzz_textfile "$src"/content/txt/*/*.txt
 replay fuzz_polygon "$src"/content/data/*Poly.dat
-# The park catalogue is made by the park art generator into the game folder.
-replay fuzz_parkobjects "$bin"/../game/data/parkObjects.dat "$src"/tests/fuzz/parkobjects/*.dat
 # The park catalogue is made by the park art generator into the game folder
 # the tests run against (STARLIT_GAME_DIR, set by the test's environment).
 catalogue=${STARLIT_GAME_DIR:-$bin/../game}/data/parkObjects.dat

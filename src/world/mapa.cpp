@@ -128,6 +128,10 @@ std::string TMapa::mainloop() {
             goPlay();
         } else if ((Gui && Gui->clickedItem("park")) || (isParkOver && mouse && mouse->leftPressed)) {
             goPark();
+        } else if (plat::keyHit(plat::key::ESCAPE)) {
+            // The way back to the main menu; the quest resumes here.
+            dFade = 1;
+            wynik = "MAIN-MENU";
         }
         if (cheatsEnabled && plat::keyHit(plat::key::SPACE)) nextCar = 0;
         if (fade == 1 && dFade == 1 && !wynik.empty()) break;

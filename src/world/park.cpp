@@ -510,6 +510,13 @@ std::string TPark::mainloop() {
                 wynik = "MAPA";
             }
         }
+        // Escape goes back to the main menu; the quest resumes in the park, so
+        // nothing the park asks of the player is skipped.
+        if (dFade == 0 && plat::keyHit(plat::key::ESCAPE)) {
+            FinishBuilding();
+            dFade = 1;
+            wynik = "MAIN-MENU";
+        }
         if (cheatsEnabled) {
             if (plat::keyHit(plat::keyForChar('C'))) {
                 if (TProfile* p = profile()) p->allCash += 50000;

@@ -21,7 +21,10 @@ screenshot win-screen.png
 key Return
 wait 90
 key Return
-wait-screen MAIN-MENU 1200
+wait-screen PARK 1200
+wait 120
+key Escape
+wait-screen MAIN-MENU 300
 quit
 STEPS
 for run in "1 swap relaxed" "2 swap timed" "1 chain relaxed" "1 chain timed" "1 group relaxed" "2 group timed"; do

@@ -15,7 +15,10 @@ wait 300
 key Return
 wait 90
 key Return
-wait-screen MAIN-MENU 1200
+wait-screen PARK 1200
+wait 120
+key Escape
+wait-screen MAIN-MENU 300
 quit
 STEPS
 cd "$out"

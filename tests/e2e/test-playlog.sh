@@ -54,7 +54,10 @@ click-item OK
 wait-screen GIVEAWARD 600
 wait 30
 click 512 600
-wait-screen MAIN-MENU 1200
+wait-screen PARK 1200
+wait 120
+key Escape
+wait-screen MAIN-MENU 300
 quit
 SCRIPT
 

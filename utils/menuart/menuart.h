@@ -35,6 +35,12 @@ std::string textEl(double x, double y, double size, const std::string& font, con
 std::string softGlow(TSvg& s, double cx, double cy, double r, const TColor& c, double core = 1.0);
 
 // Path data built step by step: TPath().M(0, 0).L(10, 0).Z().
+// Stroke attributes of a line of width w (round caps and joins).
+std::string strokeAttr(const TColor& c, double w, double opacity = 1);
+// Little five-petal flowers and grass tufts scattered over a box; `size` scales the flowers.
+void flowers(TSvg& s, TRandom& rnd, double x0, double x1, double y0, double y1, int count, double size = 1);
+void grassTufts(TSvg& s, TRandom& rnd, double x0, double x1, double y0, double y1, int count, const TColor& c);
+
 class TPath {
 public:
     TPath& M(double x, double y) { return op("M", {x, y}); }

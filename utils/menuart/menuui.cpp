@@ -11,11 +11,6 @@ namespace menuart {
 
 namespace {
 
-std::string strokeAttr(const TColor& c, double w, double opacity = 1) {
-    return "stroke=\"" + css(c) + "\" stroke-width=\"" + num(w) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" +
-           (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
-}
-
 // ---- layout shared with mainMenu.gui ---------------------------------------------------------
 
 // The banner hangs at (50, 63); the buttons sit on its seats (screen y).

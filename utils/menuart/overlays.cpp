@@ -13,11 +13,6 @@ std::vector<TArtFile> parkPictures();
 
 namespace {
 
-std::string strokeAttr(const TColor& c, double w, double opacity = 1) {
-    return "stroke=\"" + css(c) + "\" stroke-width=\"" + num(w) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" +
-           (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
-}
-
 std::string litWindow(int i) {
     const spot::TRect r = spot::window(i);
     const double m = spot::kWindowMargin;

@@ -36,4 +36,38 @@ void crescentMoon(TSvg& s, double cx, double cy, double r, double dx, double dy,
                  "mask=\"url(#" + id + ")\""));
 }
 
+std::string strokeAttr(const TColor& c, double w, double opacity) {
+    return "stroke=\"" + css(c) + "\" stroke-width=\"" + num(w) +
+           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" +
+           (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
+}
+
+void flowers(TSvg& s, TRandom& rnd, double x0, double x1, double y0, double y1, int count, double size) {
+    const TColor colours[] = {pal::coral, pal::gold, hex("#c99bff"), pal::cream, hex("#ff9ec4")};
+    for (int i = 0; i < count; ++i) {
+        const double x = rnd.uniform(x0, x1), y = rnd.uniform(y0, y1), r = rnd.uniform(2.4, 3.8) * size;
+        const TColor& c = colours[rnd.range(0, 4)];
+        s.add(path(TPath().M(x, y).V(y + 7 * size), "none", strokeAttr(hex("#2f6a4a"), 1.4)));
+        for (int p = 0; p < 5; ++p) {
+            TPt q = polar({x, y}, r, p * 72.0 - 90);
+            s.add(circle(q.x, q.y, r * 0.72, css(c), outlined(c, 0.8)));
+        }
+        s.add(circle(x, y, r * 0.5, css(pal::gold)));
+    }
+}
+
+void grassTufts(TSvg& s, TRandom& rnd, double x0, double x1, double y0, double y1, int count, const TColor& c) {
+    for (int i = 0; i < count; ++i) {
+        const double x = rnd.uniform(x0, x1), y = rnd.uniform(y0, y1), h = rnd.uniform(6, 14);
+        s.add(path(TPath()
+                       .M(x - 5, y)
+                       .Q(x - 4, y - h * 0.6, x - 7, y - h)
+                       .Q(x - 1, y - h * 0.5, x, y - h * 1.1)
+                       .Q(x + 2, y - h * 0.5, x + 7, y - h * 0.9)
+                       .Q(x + 4, y - h * 0.4, x + 5, y)
+                       .Z(),
+                   css(c), "opacity=\"0.85\""));
+    }
+}
+
 }  // namespace menuart

@@ -15,12 +15,6 @@ const TColor lawn = hex("#6fae84"), lawnDark = hex("#2e5a55"), leaf = hex("#4c8a
              dull = hex("#8d8459"), dullDark = hex("#5c6142");
 }
 
-std::string stroke(const TColor& c, double w, double opacity) {
-    return "stroke=\"" + css(c) + "\" stroke-width=\"" + num(w) +
-           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" +
-           (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
-}
-
 std::string moveLine(std::initializer_list<TPt> pts, bool closed) {
     std::string d;
     for (const TPt& p : pts) d += (d.empty() ? "M" : " L") + num(p.x) + " " + num(p.y);
@@ -81,7 +75,7 @@ namespace {
 void branch(TSvg& s, TRandom& rnd, TPt from, double angle, double len, double width, int depth, const TColor& bark) {
     TPt to = polar(from, len, angle);
     TPt mid = polar(from, len * 0.5, angle + rnd.uniform(-12, 12));
-    s.add(path(TPath().M(from.x, from.y).Q(mid.x, mid.y, to.x, to.y), "none", stroke(bark, width)));
+    s.add(path(TPath().M(from.x, from.y).Q(mid.x, mid.y, to.x, to.y), "none", strokeAttr(bark, width)));
     if (depth == 0) {
         if (rnd.uniform(0, 1) < 0.5)
             s.add(ellipse(to.x, to.y + 2, 3.5, 2, css(hex("#a5824e")),
@@ -102,34 +96,6 @@ void bareTree(TSvg& s, TRandom& rnd, double x, double ground, double h, double s
     branch(s, rnd, {x + 1, ground - h + 4}, -90, spread * 0.5, 7, 4, bark);
 }
 
-void flowers(TSvg& s, TRandom& rnd, double x0, double x1, double y0, double y1, int count, double size) {
-    const TColor colours[] = {pal::coral, pal::gold, hex("#c99bff"), pal::cream, hex("#ff9ec4")};
-    for (int i = 0; i < count; ++i) {
-        const double x = rnd.uniform(x0, x1), y = rnd.uniform(y0, y1), r = rnd.uniform(2.4, 3.8) * size;
-        const TColor& c = colours[rnd.range(0, 4)];
-        s.add(path(TPath().M(x, y).V(y + 7 * size), "none", stroke(hex("#2f6a4a"), 1.4)));
-        for (int p = 0; p < 5; ++p) {
-            TPt q = polar({x, y}, r, p * 72.0 - 90);
-            s.add(circle(q.x, q.y, r * 0.72, css(c), outlined(c, 0.8)));
-        }
-        s.add(circle(x, y, r * 0.5, css(pal::gold)));
-    }
-}
-
-void grassTufts(TSvg& s, TRandom& rnd, double x0, double x1, double y0, double y1, int count, const TColor& c) {
-    for (int i = 0; i < count; ++i) {
-        const double x = rnd.uniform(x0, x1), y = rnd.uniform(y0, y1), h = rnd.uniform(6, 14);
-        s.add(path(TPath()
-                       .M(x - 5, y)
-                       .Q(x - 4, y - h * 0.6, x - 7, y - h)
-                       .Q(x - 1, y - h * 0.5, x, y - h * 1.1)
-                       .Q(x + 2, y - h * 0.5, x + 7, y - h * 0.9)
-                       .Q(x + 4, y - h * 0.4, x + 5, y)
-                       .Z(),
-                   css(c), "opacity=\"0.85\""));
-    }
-}
-
 void lampPost(TSvg& s, double x, double ground, double k, bool lit, bool broken) {
     const TColor iron = hex("#3b3161");
     if (broken) s.add("<g transform=\"rotate(-13 " + num(x) + " " + num(ground) + ")\">");
@@ -141,7 +107,7 @@ void lampPost(TSvg& s, double x, double ground, double k, bool lit, bool broken)
     if (broken) {
         // The lantern hangs empty: a cracked frame without its glass.
         s.add(path(moveLine({{x - 10 * k, ground - 92 * k}, {x - 7 * k, ground - 108 * k}, {x + 4 * k, ground - 104 * k}}), "",
-                   stroke(iron, 2.2)));
+                   strokeAttr(iron, 2.2)));
     } else {
         s.add(path(moveLine({{x - 10 * k, ground - 92 * k}, {x - 7 * k, ground - 112 * k}, {x + 7 * k, ground - 112 * k},
                              {x + 10 * k, ground - 92 * k}}, true),
@@ -156,19 +122,19 @@ void bench(TSvg& s, double x, double ground, double k, bool broken) {
     const TColor wood = broken ? hex("#7a6a58") : hex("#b0704a"), iron = hex("#3b3161");
     shadow(s, x + 40 * k, ground + 2, 48 * k, 5 * k);
     for (double lx : {x + 8 * k, x + 72 * k})
-        s.add(path(TPath().M(lx, ground).V(ground - 24 * k), "none", stroke(iron, 4 * k)));
+        s.add(path(TPath().M(lx, ground).V(ground - 24 * k), "none", strokeAttr(iron, 4 * k)));
     if (broken) {
-        s.add(path(moveLine({{x, ground - 22 * k}, {x + 80 * k, ground - 14 * k}}), "none", stroke(wood, 7 * k)));
-        s.add(path(moveLine({{x + 4 * k, ground - 40 * k}, {x + 44 * k, ground - 36 * k}}), "none", stroke(wood, 6 * k)));
-        s.add(path(moveLine({{x + 60 * k, ground + 2}, {x + 96 * k, ground - 6 * k}}), "none", stroke(wood, 6 * k)));
+        s.add(path(moveLine({{x, ground - 22 * k}, {x + 80 * k, ground - 14 * k}}), "none", strokeAttr(wood, 7 * k)));
+        s.add(path(moveLine({{x + 4 * k, ground - 40 * k}, {x + 44 * k, ground - 36 * k}}), "none", strokeAttr(wood, 6 * k)));
+        s.add(path(moveLine({{x + 60 * k, ground + 2}, {x + 96 * k, ground - 6 * k}}), "none", strokeAttr(wood, 6 * k)));
         return;
     }
-    s.add(path(TPath().M(x, ground - 24 * k).H(x + 80 * k), "none", stroke(wood, 7 * k)));
+    s.add(path(TPath().M(x, ground - 24 * k).H(x + 80 * k), "none", strokeAttr(wood, 7 * k)));
     s.add(path(TPath().M(x + 2 * k, ground - 36 * k).H(x + 78 * k).M(x + 2 * k, ground - 46 * k).H(x + 78 * k), "",
-               stroke(wood, 6 * k)));
+               strokeAttr(wood, 6 * k)));
     s.add(path(TPath().M(x + 8 * k, ground - 24 * k).V(ground - 48 * k).M(x + 72 * k, ground - 24 * k).V(ground - 48 * k),
-               "none", stroke(iron, 3.5 * k)));
-    s.add(path(TPath().M(x + 4 * k, ground - 48 * k).H(x + 76 * k), "none", stroke(lighten(wood, 0.35), 1.5 * k, 0.7)));
+               "none", strokeAttr(iron, 3.5 * k)));
+    s.add(path(TPath().M(x + 4 * k, ground - 48 * k).H(x + 76 * k), "none", strokeAttr(lighten(wood, 0.35), 1.5 * k, 0.7)));
 }
 
 }  // namespace parkart

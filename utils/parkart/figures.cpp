@@ -30,17 +30,17 @@ void walker(TSvg& s, const TPerson& p, double phase, bool front, double dx = 0) 
     for (int side : {-1, 1}) {
         const double swing = a * side * 7;
         const TColor c = side < 0 ? darken(leg, 0.15) : leg;
-        s.add(path(moveLine({{cx + side * 3, hip}, {cx + side * 2 + swing, 54}}), "none", stroke(outlineOf(c), 5.5)));
-        s.add(path(moveLine({{cx + side * 3, hip}, {cx + side * 2 + swing, 54}}), "none", stroke(c, 3.8)));
+        s.add(path(moveLine({{cx + side * 3, hip}, {cx + side * 2 + swing, 54}}), "none", strokeAttr(outlineOf(c), 5.5)));
+        s.add(path(moveLine({{cx + side * 3, hip}, {cx + side * 2 + swing, 54}}), "none", strokeAttr(c, 3.8)));
         s.add(ellipse(cx + side * 2 + swing - (front ? 0 : 0), 55, 3.2, 1.8, css(hex("#3b3161"))));
     }
     // Arms swing against the legs.
     for (int side : {-1, 1}) {
         const double swing = -a * side * 6;
         s.add(path(TPath().M(cx + side * 7, shoulder + 2).Q(cx + side * 9, shoulder + 9, cx + side * 8 + swing, shoulder + 16),
-                   "none", stroke(outlineOf(p.top), 5)));
+                   "none", strokeAttr(outlineOf(p.top), 5)));
         s.add(path(TPath().M(cx + side * 7, shoulder + 2).Q(cx + side * 9, shoulder + 9, cx + side * 8 + swing, shoulder + 16),
-                   "none", stroke(p.top, 3.4)));
+                   "none", strokeAttr(p.top, 3.4)));
         s.add(circle(cx + side * 8 + swing, shoulder + 17, 1.9, css(p.skin)));
     }
     // Body: a shirt over trousers, or a dress.
@@ -72,7 +72,7 @@ void dog(TSvg& s, double phase, double x, double y, bool front) {
     s.add(ellipse(x, y + 1, 8, 2, "#1c1636", "opacity=\"0.3\""));
     for (int i = 0; i < 4; ++i) {
         const double lx = x - 5 + i * 3.3, sw = (i % 2 ? a : -a) * 2;
-        s.add(path(moveLine({{lx, y - 6}, {lx + sw, y}}), "none", stroke(darken(fur, 0.3), 2.2)));
+        s.add(path(moveLine({{lx, y - 6}, {lx + sw, y}}), "none", strokeAttr(darken(fur, 0.3), 2.2)));
     }
     s.add(ellipse(x, y - 8, 8, 4.5, litFill(s, fur, x - 3, y - 11, 12, 0.4), outlined(fur, 1.4)));
     const double hx = front ? x - 7 : x - 6, hy = y - 12;
@@ -82,7 +82,7 @@ void dog(TSvg& s, double phase, double x, double y, bool front) {
         s.add(circle(hx - 1.5, hy, 0.8, css(hex("#2a2350"))));
         s.add(circle(hx - 3.5, hy + 1.5, 1.1, css(hex("#2a2350"))));
     }
-    s.add(path(TPath().M(x + 7, y - 10).Q(x + 10, y - 16 + a * 2, x + 12, y - 15), "none", stroke(fur, 2)));
+    s.add(path(TPath().M(x + 7, y - 10).Q(x + 10, y - 16 + a * 2, x + 12, y - 15), "none", strokeAttr(fur, 2)));
 }
 
 std::string walkerFrame(const TPerson& p, int frame, bool front, bool withDog) {
@@ -96,7 +96,7 @@ std::string walkerFrame(const TPerson& p, int frame, bool front, bool withDog) {
     const double dogX = front ? 12 : 14, dogY = front ? 56 : 50;
     if (!front) dog(s, phase, dogX, dogY, false);
     walker(s, p, phase, front, 6);
-    s.add(path(TPath().M(38 - 8, 34).Q(24, 44, dogX - 4, dogY - 12), "none", stroke(pal::coral, 1.2)));
+    s.add(path(TPath().M(38 - 8, 34).Q(24, 44, dogX - 4, dogY - 12), "none", strokeAttr(pal::coral, 1.2)));
     if (front) dog(s, phase, dogX, dogY, true);
     return s.text();
 }
@@ -111,26 +111,26 @@ std::string childFrame(int frame) {
     TPath spring;
     spring.M(91, 114);
     for (int i = 0; i < 5; ++i) spring.L(i % 2 ? 85 : 97, 110 - i * 4 - lift * i / 5);
-    s.add(path(spring, "none", stroke(hex("#6a6a80"), 2.5)));
+    s.add(path(spring, "none", strokeAttr(hex("#6a6a80"), 2.5)));
     s.add("<g transform=\"rotate(" + num(tilt) + " 91 92) translate(0 " + num(-lift) + ")\">");
     // The horse.
     const TColor horse = pal::coral;
     s.add(path(TPath().M(66, 92).Q(70, 80, 90, 80).H(104).L(112, 66).Q(122, 62, 124, 72).L(116, 80).Q(116, 96, 100, 96).H(74).Q(64, 98, 66, 92).Z(),
                litFill(s, horse, 84, 80, 50, 0.4), outlined(horse, 2)));
-    s.add(path(TPath().M(110, 64).Q(102, 70, 104, 80), "none", stroke(pal::gold, 4)));
+    s.add(path(TPath().M(110, 64).Q(102, 70, 104, 80), "none", strokeAttr(pal::gold, 4)));
     s.add(circle(117, 69, 1.6, css(hex("#2a2350"))));
-    s.add(path(TPath().M(66, 90).Q(56, 86, 58, 98), "none", stroke(pal::gold, 4)));
+    s.add(path(TPath().M(66, 90).Q(56, 86, 58, 98), "none", strokeAttr(pal::gold, 4)));
     // The child in the saddle, arms up for joy at the top of the bounce.
     const TPerson kid{pal::sky, hex("#5b3f8c"), hex("#7a4a3a"), kSkin, false, false};
     const double arms = std::sin(t * 2 * M_PI) * 6;
-    s.add(path(moveLine({{86, 80}, {82, 94}}), "none", stroke(kid.bottom, 5)));
+    s.add(path(moveLine({{86, 80}, {82, 94}}), "none", strokeAttr(kid.bottom, 5)));
     s.add(rect(80, 58, 14, 22, litFill(s, kid.top, 84, 62, 20, 0.4), outlined(kid.top, 1.5) + " rx=\"4\""));
-    s.add(path(moveLine({{82, 62}, {76, 50 - arms}}), "none", stroke(kid.top, 3.5)));
-    s.add(path(moveLine({{92, 62}, {102, 68}}), "none", stroke(kid.top, 3.5)));
+    s.add(path(moveLine({{82, 62}, {76, 50 - arms}}), "none", strokeAttr(kid.top, 3.5)));
+    s.add(path(moveLine({{92, 62}, {102, 68}}), "none", strokeAttr(kid.top, 3.5)));
     s.add(circle(87, 48, 8, css(kid.skin), outlined(kid.skin, 1.4)));
     s.add(path(TPath().M(79, 47).Q(80, 38, 88, 39).Q(96, 39, 95, 47).Q(88, 42, 79, 47).Z(), css(kid.hair)));
     s.add(circle(90, 49, 0.9, css(hex("#2a2350"))));
-    s.add(path(TPath().M(88, 53).Q(91, 55, 93, 52), "none", stroke(hex("#2a2350"), 1)));
+    s.add(path(TPath().M(88, 53).Q(91, 55, 93, 52), "none", strokeAttr(hex("#2a2350"), 1)));
     s.add(kEnd);
     return s.text();
 }
@@ -145,7 +145,7 @@ std::string boyFrame(int frame) {
     s.add(kEnd);
     s.add(ellipse(44, 52, 5, 1.5, "#1c1636", "opacity=\"0.3\""));
     s.add(circle(44, ballY, 5, litFill(s, pal::coral, 42, ballY - 2, 8, 0.5), outlined(pal::coral, 1.4)));
-    s.add(path(TPath().M(39, ballY).H(49), "none", stroke(pal::cream, 1.2)));
+    s.add(path(TPath().M(39, ballY).H(49), "none", strokeAttr(pal::cream, 1.2)));
     return s.text();
 }
 

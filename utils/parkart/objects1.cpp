@@ -42,7 +42,7 @@ void gravelPaths(TSvg& s) {
         }
     }
     // A mosaic star on the plaza.
-    s.add(ellipse(470, 548, 70, 26, "none", stroke(hex("#c9a77a"), 2, 0.8)));
+    s.add(ellipse(470, 548, 70, 26, "none", strokeAttr(hex("#c9a77a"), 2, 0.8)));
 }
 
 void brokenBenches(TSvg& s, double x, double y) { bench(s, x, y, depthScale(y), true); }
@@ -72,10 +72,10 @@ void kiosk(TSvg& s, int kind) {  // 0 ruined, 1 ice cream, 2 the café
         // Boarded window, a torn awning, a gaping roof.
         s.add(rect(614, 544, 82, 28, css(hex("#3a3466")), outlined(wall, 2)));
         for (int i = 0; i < 3; ++i)
-            s.add(path(moveLine({{610.0, 548.0 + i * 9}, {700.0, 544.0 + i * 11}}), "none", stroke(hex("#8a7660"), 6)));
+            s.add(path(moveLine({{610.0, 548.0 + i * 9}, {700.0, 544.0 + i * 11}}), "none", strokeAttr(hex("#8a7660"), 6)));
         s.add(path(moveLine({{590, 530}, {626, 506}, {640, 516}, {672, 500}, {720, 530}}, true), css(roof), outlined(roof, 2.5)));
         s.add(path(moveLine({{646, 512}, {660, 506}, {664, 520}}, true), css(hex("#2a2350"))));
-        s.add(path(moveLine({{600, 530}, {612, 548}, {624, 534}, {636, 552}}), "none", stroke(hex("#a39aae"), 4)));
+        s.add(path(moveLine({{600, 530}, {612, 548}, {624, 534}, {636, 552}}), "none", strokeAttr(hex("#a39aae"), 4)));
         return;
     }
     // Striped awning over the counter, a sign on the roof.
@@ -110,7 +110,7 @@ void kiosk(TSvg& s, int kind) {  // 0 ruined, 1 ice cream, 2 the café
         for (double tx : {730.0, 580.0}) {
             shadow(s, tx, 600, 16, 3);
             s.add(ellipse(tx, 586, 15, 4, css(pal::cream), outlined(hex("#b0704a"), 1.5)));
-            s.add(path(TPath().M(tx, 588).V(600), "none", stroke(hex("#3b3161"), 2.5)));
+            s.add(path(TPath().M(tx, 588).V(600), "none", strokeAttr(hex("#3b3161"), 2.5)));
         }
     }
 }
@@ -130,7 +130,7 @@ void fountainPiece(TSvg& s, bool working) {
                    css(stone), outlined(stone, 2)));
         s.add(path(TPath().M(cx + 78, cy + 18).Q(cx + 98, cy + 2, cx + 124, cy + 14).L(cx + 110, cy + 24).Z(), css(stone),
                    outlined(stone, 2.5)));
-        s.add(path(moveLine({{cx - 40, cy - 2}, {cx - 32, cy + 8}, {cx - 35, cy + 18}}), "none", stroke(darken(stone, 0.5), 2)));
+        s.add(path(moveLine({{cx - 40, cy - 2}, {cx - 32, cy + 8}, {cx - 35, cy + 18}}), "none", strokeAttr(darken(stone, 0.5), 2)));
         s.add(rect(cx + 20, cy - 10, 10, 6, css(pal::coral), outlined(pal::coral, 1.2) + " rx=\"1.5\""));
         return;
     }
@@ -139,12 +139,12 @@ void fountainPiece(TSvg& s, bool working) {
     s.add(path(TPath().M(cx - 34, cy - 54).Q(cx, cy - 32, cx + 34, cy - 54).Z(), css(stone), outlined(stone, 2.5)));
     s.add(ellipse(cx, cy - 54, 34, 6, css(lighten(stone, 0.15)), outlined(stone, 2)));
     s.add(ellipse(cx, cy - 54, 29, 4, css(lighten(water, 0.2))));
-    s.add(path(TPath().M(cx, cy - 58).Q(cx, cy - 96, cx, cy - 84), "none", stroke(hex("#e8f7ff"), 4, 0.9)));
+    s.add(path(TPath().M(cx, cy - 58).Q(cx, cy - 96, cx, cy - 84), "none", strokeAttr(hex("#e8f7ff"), 4, 0.9)));
     for (int side : {-1, 1}) {
         s.add(path(TPath().M(cx, cy - 86).Q(cx + side * 18, cy - 96, cx + side * 22, cy - 60), "none",
-                   stroke(hex("#c9ecff"), 2.5, 0.85)));
+                   strokeAttr(hex("#c9ecff"), 2.5, 0.85)));
         s.add(path(TPath().M(cx + side * 32, cy - 52).Q(cx + side * 44, cy - 44, cx + side * 48, cy - 12), "none",
-                   stroke(hex("#c9ecff"), 2.5, 0.85)));
+                   strokeAttr(hex("#c9ecff"), 2.5, 0.85)));
     }
     glowSpot(s, cx, cy - 60, 60, hex("#bfe8ff"), 0.25);
     for (int i = 0; i < 8; ++i) {
@@ -163,7 +163,7 @@ void flowerBed(TSvg& s, double cx, double cy, double rx, bool dry, uint32_t seed
         for (int i = 0; i < 14; ++i) {
             const double x = rnd.uniform(cx - rx * 0.8, cx + rx * 0.8), y = rnd.uniform(cy - ry * 0.5, cy + ry * 0.6);
             s.add(path(TPath().M(x, y).Q(x + 3, y - 8, x + rnd.uniform(-6, 8), y - rnd.uniform(8, 14)), "none",
-                       stroke(hex("#8a7448"), 1.6)));
+                       strokeAttr(hex("#8a7448"), 1.6)));
         }
         return;
     }
@@ -179,15 +179,15 @@ void gazebo(TSvg& s, bool fresh) {
     s.add(ellipse(cx, ground, w / 2 + 8, 12, css(fresh ? hex("#e4d8ef") : hex("#8a7f76")), outlined(wood, 2)));
     for (int i = 0; i < 4; ++i) {
         const double px = cx - w / 2 + i * w / 3, lean = fresh ? 0 : (i == 2 ? 10 : (i - 1.5) * 2);
-        s.add(path(moveLine({{px, ground - 2}, {px + lean, top + 8}}), "none", stroke(darken(wood, 0.25), 7)));
-        s.add(path(moveLine({{px, ground - 2}, {px + lean, top + 8}}), "none", stroke(wood, 4.5)));
+        s.add(path(moveLine({{px, ground - 2}, {px + lean, top + 8}}), "none", strokeAttr(darken(wood, 0.25), 7)));
+        s.add(path(moveLine({{px, ground - 2}, {px + lean, top + 8}}), "none", strokeAttr(wood, 4.5)));
     }
     // A railing, broken on the old one.
-    s.add(path(TPath().M(cx - w / 2, ground - 24).H(fresh ? cx + w / 2 : cx + 6), "none", stroke(wood, 4)));
+    s.add(path(TPath().M(cx - w / 2, ground - 24).H(fresh ? cx + w / 2 : cx + 6), "none", strokeAttr(wood, 4)));
     if (fresh) {
         s.add(path(TPath().M(cx - w / 2 - 14, top + 12).L(cx, top - 42).L(cx + w / 2 + 14, top + 12).Q(cx, top + 22, cx - w / 2 - 14, top + 12).Z(),
                    litFill(s, roof, cx - 30, top - 30, 120, 0.45), outlined(roof, 2.5)));
-        s.add(path(TPath().M(cx, top - 42).V(top - 56), "none", stroke(hex("#3b3161"), 2.5)));
+        s.add(path(TPath().M(cx, top - 42).V(top - 56), "none", strokeAttr(hex("#3b3161"), 2.5)));
         frontart::star(s, cx, top - 60, 7, pal::gold, 1.5);
         const TColor bulbs[] = {pal::gold, pal::coral, pal::mint, pal::sky};
         for (int i = 0; i < 9; ++i) {
@@ -201,7 +201,7 @@ void gazebo(TSvg& s, bool fresh) {
         s.add(path(moveLine({{cx - w / 2 - 14, top + 12}, {cx - 10, top - 34}, {cx + 10, top - 20}, {cx + w / 2 + 14, top + 16}}, true),
                    css(roof), outlined(roof, 2.5)));
         s.add(path(moveLine({{cx - 6, top - 14}, {cx + 16, top - 10}, {cx + 4, top + 4}}, true), css(hex("#2a2350"))));
-        s.add(path(moveLine({{cx + 14, ground - 20}, {cx + 50, ground - 6}}), "none", stroke(wood, 4)));
+        s.add(path(moveLine({{cx + 14, ground - 20}, {cx + 50, ground - 6}}), "none", strokeAttr(wood, 4)));
     }
 }
 
@@ -212,7 +212,7 @@ void binBags(TSvg& s, std::vector<std::tuple<double, double, double>> bags) {
     for (auto [x, y, r] : bags) {
         s.add(path(TPath().M(x - r, y).C(x - r, y - r * 1.4, x + r, y - r * 1.4, x + r, y).Q(x, y + r * 0.3, x - r, y).Z(),
                    litFill(s, bag, x - r * 0.4, y - r, r * 2, 0.3), outlined(bag, 2)));
-        s.add(path(moveLine({{x - 3, y - r * 1.02}, {x, y - r * 1.3}, {x + 3, y - r * 1.02}}), "none", stroke(bag, 2.5)));
+        s.add(path(moveLine({{x - 3, y - r * 1.02}, {x, y - r * 1.3}, {x + 3, y - r * 1.02}}), "none", strokeAttr(bag, 2.5)));
     }
 }
 
@@ -225,7 +225,7 @@ void litter(TSvg& s, TRandom& rnd, double x0, double x1, double y0, double y1, i
                                                   num(rnd.uniform(-40, 40)) + " " + num(x) + " " + num(y) + ")\""));
         } else {
             s.add(path(moveLine({{x, y}, {x + 8 * k, y - 5 * k}, {x + 15 * k, y + 1}, {x + 11 * k, y + 9 * k}, {x + 1, y + 7 * k}}, true),
-                       css(pal::cream), stroke(hex("#9a8f80"), 1.1)));
+                       css(pal::cream), strokeAttr(hex("#9a8f80"), 1.1)));
         }
     }
 }
@@ -243,12 +243,12 @@ void fallenBranch(TSvg& s) {
     TRandom rnd(407);
     const TColor bark = hex("#6a4e40");
     shadow(s, 470, 666, 80, 8);
-    s.add(path(TPath().M(396, 668).Q(460, 650, 548, 640), "none", stroke(darken(bark, 0.3), 15)));
-    s.add(path(TPath().M(396, 668).Q(460, 650, 548, 640), "none", stroke(bark, 11)));
-    s.add(path(TPath().M(396, 668).Q(460, 650, 548, 640), "none", stroke(lighten(bark, 0.25), 3, 0.6)));
+    s.add(path(TPath().M(396, 668).Q(460, 650, 548, 640), "none", strokeAttr(darken(bark, 0.3), 15)));
+    s.add(path(TPath().M(396, 668).Q(460, 650, 548, 640), "none", strokeAttr(bark, 11)));
+    s.add(path(TPath().M(396, 668).Q(460, 650, 548, 640), "none", strokeAttr(lighten(bark, 0.25), 3, 0.6)));
     for (auto [x, y, a] : std::vector<std::tuple<double, double, double>>{{430, 658, -120}, {470, 652, -60}, {505, 646, -130}, {520, 646, -30}}) {
         TPt to = polar({x, y}, 34, a);
-        s.add(path(moveLine({{x, y}, to}), "none", stroke(bark, 4)));
+        s.add(path(moveLine({{x, y}, to}), "none", strokeAttr(bark, 4)));
         for (int i = 0; i < 3; ++i) {
             TPt l = polar(to, rnd.uniform(2, 10), rnd.uniform(0, 360));
             s.add(ellipse(l.x, l.y, 5, 2.6, css(i % 2 ? hex("#a5824e") : hex("#8a7448")),
@@ -260,10 +260,10 @@ void fallenBranch(TSvg& s) {
 void oldTyres(TSvg& s) {
     const TColor rubber = hex("#2a2438");
     shadow(s, 742, 616, 46, 8);
-    s.add(ellipse(722, 606, 22, 9, "none", stroke(rubber, 9)));
-    s.add(ellipse(760, 610, 20, 8, "none", stroke(rubber, 9)));
-    s.add(ellipse(740, 596, 21, 8, "none", stroke(rubber, 9)));
-    s.add(ellipse(740, 594, 21, 8, "none", stroke(lighten(rubber, 0.3), 2, 0.6)));
+    s.add(ellipse(722, 606, 22, 9, "none", strokeAttr(rubber, 9)));
+    s.add(ellipse(760, 610, 20, 8, "none", strokeAttr(rubber, 9)));
+    s.add(ellipse(740, 596, 21, 8, "none", strokeAttr(rubber, 9)));
+    s.add(ellipse(740, 594, 21, 8, "none", strokeAttr(lighten(rubber, 0.3), 2, 0.6)));
 }
 
 void brokenCart(TSvg& s) {
@@ -271,11 +271,11 @@ void brokenCart(TSvg& s) {
     shadow(s, 330, 432, 44, 6);
     s.add("<g transform=\"rotate(12 330 420)\">");
     s.add(rect(300, 400, 60, 22, css(wood), outlined(wood, 2) + " rx=\"2\""));
-    s.add(path(TPath().M(300, 410).H(360), "none", stroke(darken(wood, 0.3), 1.5)));
-    s.add(circle(314, 426, 9, "none", stroke(iron, 3)));
-    s.add(path(moveLine({{360, 404}, {386, 396}}), "none", stroke(wood, 3)));
+    s.add(path(TPath().M(300, 410).H(360), "none", strokeAttr(darken(wood, 0.3), 1.5)));
+    s.add(circle(314, 426, 9, "none", strokeAttr(iron, 3)));
+    s.add(path(moveLine({{360, 404}, {386, 396}}), "none", strokeAttr(wood, 3)));
     s.add(kEnd);
-    s.add(ellipse(354, 436, 9, 4, "none", stroke(iron, 3)));
+    s.add(ellipse(354, 436, 9, 4, "none", strokeAttr(iron, 3)));
 }
 
 void weeds(TSvg& s) {
@@ -299,8 +299,8 @@ void crates(TSvg& s) {
     for (auto [x, y, w, a] : std::vector<std::tuple<double, double, double, double>>{{896, 452, 34, 6}, {928, 456, 30, -4}, {908, 424, 28, 10}}) {
         s.add("<g transform=\"rotate(" + num(a) + " " + num(x + w / 2) + " " + num(y + w / 2) + ")\">");
         s.add(rect(x, y, w, w * 0.9, litFill(s, wood, x + 4, y + 4, w, 0.3), outlined(wood, 2)));
-        s.add(path(moveLine({{x + 3, y + 3}, {x + w - 3, y + w * 0.9 - 3}}), "none", stroke(darken(wood, 0.3), 2)));
-        s.add(path(TPath().M(x, y + w * 0.45).H(x + w), "none", stroke(darken(wood, 0.3), 1.5)));
+        s.add(path(moveLine({{x + 3, y + 3}, {x + w - 3, y + w * 0.9 - 3}}), "none", strokeAttr(darken(wood, 0.3), 2)));
+        s.add(path(TPath().M(x, y + w * 0.45).H(x + w), "none", strokeAttr(darken(wood, 0.3), 1.5)));
         s.add(kEnd);
     }
 }
@@ -322,12 +322,12 @@ void brokenFence(TSvg& s) {
     for (int i = 0; i < 9; ++i) {
         const double x = 254 + i * 18, tilt = (i % 3 - 1) * 7 + (i == 5 ? 16 : 0);
         if (i == 3) continue;
-        s.add(path(moveLine({{x, 336}, {x + tilt, 304}}), "none", stroke(darken(fence, 0.3), 6)));
-        s.add(path(moveLine({{x, 336}, {x + tilt, 304}}), "none", stroke(fence, 4)));
+        s.add(path(moveLine({{x, 336}, {x + tilt, 304}}), "none", strokeAttr(darken(fence, 0.3), 6)));
+        s.add(path(moveLine({{x, 336}, {x + tilt, 304}}), "none", strokeAttr(fence, 4)));
     }
-    s.add(path(TPath().M(248, 316).Q(290, 326, 316, 318), "none", stroke(fence, 3.5)));
-    s.add(path(TPath().M(346, 322).Q(380, 314, 414, 320), "none", stroke(fence, 3.5)));
-    s.add(path(moveLine({{318, 340}, {350, 334}}), "none", stroke(fence, 4)));
+    s.add(path(TPath().M(248, 316).Q(290, 326, 316, 318), "none", strokeAttr(fence, 3.5)));
+    s.add(path(TPath().M(346, 322).Q(380, 314, 414, 320), "none", strokeAttr(fence, 3.5)));
+    s.add(path(moveLine({{318, 340}, {350, 334}}), "none", strokeAttr(fence, 4)));
 }
 
 void wreckedCar(TSvg& s) {
@@ -336,12 +336,12 @@ void wreckedCar(TSvg& s) {
     s.add(path(TPath().M(56, 470).L(60, 446).Q(80, 440, 96, 438).L(112, 414).H(164).L(186, 440).Q(200, 444, 202, 470).Z(),
                litFill(s, body, 90, 430, 130, 0.3), outlined(body, 2.5)));
     s.add(path(moveLine({{118, 420}, {158, 420}, {174, 440}, {106, 440}}, true), css(hex("#4a4466")), outlined(body, 1.5)));
-    s.add(path(moveLine({{126, 424}, {140, 436}, {150, 426}}), "none", stroke(hex("#cfc8e0"), 1.2)));
+    s.add(path(moveLine({{126, 424}, {140, 436}, {150, 426}}), "none", strokeAttr(hex("#cfc8e0"), 1.2)));
     for (auto [x, y, r] : std::vector<std::tuple<double, double, double>>{{90, 452, 9}, {150, 458, 12}, {176, 446, 7}})
         s.add(circle(x, y, r, css(rust), "opacity=\"0.7\""));
     s.add(ellipse(86, 474, 13, 6, css(iron)));
     s.add(ellipse(176, 474, 12, 5, css(iron)));
-    s.add(path(moveLine({{196, 456}, {214, 470}}), "none", stroke(body, 4)));
+    s.add(path(moveLine({{196, 456}, {214, 470}}), "none", strokeAttr(body, 4)));
 }
 
 void thicket(TSvg& s) {
@@ -351,10 +351,10 @@ void thicket(TSvg& s) {
     for (int i = 0; i < 10; ++i) {
         TPt a{rnd.uniform(920, 1020), rnd.uniform(570, 620)};
         TPt b = polar(a, rnd.uniform(20, 36), rnd.uniform(-160, -20));
-        s.add(path(moveLine({a, b}), "none", stroke(hex("#5e4a44"), 2)));
+        s.add(path(moveLine({a, b}), "none", strokeAttr(hex("#5e4a44"), 2)));
         for (int t = 0; t < 3; ++t) {
             TPt p = a + (b - a) * (0.3 + t * 0.25);
-            s.add(path(moveLine({p, p + TPt{3, -3}}), "none", stroke(hex("#5e4a44"), 1.2)));
+            s.add(path(moveLine({p, p + TPt{3, -3}}), "none", strokeAttr(hex("#5e4a44"), 1.2)));
         }
     }
 }

@@ -21,8 +21,9 @@ namespace parkart {
 using namespace boardart;
 using menuart::TPath;
 
-// Stroke attributes of a line of width w (round caps and joins).
-std::string stroke(const TColor& c, double w, double opacity = 1);
+using menuart::flowers;
+using menuart::grassTufts;
+using menuart::strokeAttr;
 // Path data from a list of numbers and letters, e.g. pd("M", {0, 0}).
 std::string moveLine(std::initializer_list<TPt> pts, bool closed = false);
 // A group moved by (dx, dy) and its end.
@@ -35,8 +36,6 @@ void bush(TSvg& s, TRandom& rnd, double x, double ground, double w, double h, co
 void roundTree(TSvg& s, TRandom& rnd, double x, double ground, double h, double crown, const TColor& leaf,
                bool blossoms);
 void bareTree(TSvg& s, TRandom& rnd, double x, double ground, double h, double spread);
-void flowers(TSvg& s, TRandom& rnd, double x0, double x1, double y0, double y1, int count, double size = 1);
-void grassTufts(TSvg& s, TRandom& rnd, double x0, double x1, double y0, double y1, int count, const TColor& c);
 void lampPost(TSvg& s, double x, double ground, double k, bool lit, bool broken);
 void bench(TSvg& s, double x, double ground, double k, bool broken);
 

@@ -59,7 +59,7 @@ void drawWalks(TSvg& s, const TColor& c, double widen, double opacity) {
         for (int i = 1; i <= n; ++i) {
             const double t = double(i) / n;
             TPt p = w.a * ((1 - t) * (1 - t)) + w.m * (2 * t * (1 - t)) + w.b * (t * t);
-            s.add(path(moveLine({prev, p}), "none", stroke(c, walkWidth((prev.y + p.y) / 2) + widen, opacity)));
+            s.add(path(moveLine({prev, p}), "none", strokeAttr(c, walkWidth((prev.y + p.y) / 2) + widen, opacity)));
             prev = p;
         }
     }
@@ -107,7 +107,7 @@ std::string backPicture() {
     // Mown bands catching the evening light.
     for (int i = 0; i < 8; ++i) {
         const double y = 300 + i * 58;
-        s.add(path(TPath().M(0, y).Q(512, y - 22, 1024, y), "none", stroke(hex("#a9d6a6"), 10 + i * 2, 0.12)));
+        s.add(path(TPath().M(0, y).Q(512, y - 22, 1024, y), "none", strokeAttr(hex("#a9d6a6"), 10 + i * 2, 0.12)));
     }
     // Worn trails where people walk.
     drawWalks(s, hex("#8f8166"), 4, 0.55);
@@ -124,8 +124,8 @@ std::string firstPicture() {
     TRandom rnd(303);
     s.add(translated(-794, -568));
     const TColor leaf = hex("#2f6a57"), bark = hex("#4a3530");
-    s.add(path(TPath().M(1030, 600).Q(960, 640, 900, 720).Q(880, 760, 870, 780), "none", stroke(bark, 10)));
-    s.add(path(TPath().M(990, 660).Q(940, 640, 900, 650), "none", stroke(bark, 5)));
+    s.add(path(TPath().M(1030, 600).Q(960, 640, 900, 720).Q(880, 760, 870, 780), "none", strokeAttr(bark, 10)));
+    s.add(path(TPath().M(990, 660).Q(940, 640, 900, 650), "none", strokeAttr(bark, 5)));
     for (int i = 0; i < 26; ++i) {
         TPt p{rnd.uniform(850, 1030), rnd.uniform(610, 780)};
         if (p.x < 880 && p.y < 700) continue;

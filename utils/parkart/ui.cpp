@@ -17,7 +17,7 @@ std::string panelUp() {
     s.add(path(TPath().M(4, 0).H(656).V(30).Q(656, 50, 636, 50).H(24).Q(4, 50, 4, 30).Z(),
                s.linear(0, 0, 0, 50, {{0, lighten(pal::violet, 0.15)}, {1, pal::indigo}}), outlined(pal::violet, 2.5)));
     s.add(path(TPath().M(10, 4).H(650).V(28).Q(650, 44, 634, 44).H(26).Q(10, 44, 10, 28).Z(), "none",
-               stroke(pal::gold, 2, 0.85)));
+               strokeAttr(pal::gold, 2, 0.85)));
     // Seats for the three figures (the game draws them at x 190, 390 and 570 of
     // the screen, the bar's left edge being at 182): level, cash with its coin, score.
     for (auto [x, w] : std::vector<std::pair<double, double>>{{4, 140}, {156, 110}, {384, 176}})
@@ -35,10 +35,10 @@ std::string panelDown() {
     s.add(path(TPath().M(6, 118).V(36).Q(6, 8, 36, 8).H(444).Q(474, 8, 474, 36).V(118).Z(),
                s.linear(0, 8, 0, 118, {{0, hex("#fff4dc")}, {1, hex("#f2dcb8")}}), outlined(pal::gold, 3)));
     s.add(path(TPath().M(14, 118).V(40).Q(14, 16, 40, 16).H(440).Q(466, 16, 466, 40).V(118), "none",
-               stroke(pal::gold, 2, 0.8)));
+               strokeAttr(pal::gold, 2, 0.8)));
     // A vine along the top edge.
     TRandom rnd(601);
-    s.add(path(TPath().M(30, 12).Q(240, 0, 450, 12), "none", stroke(green::hedge, 2.5)));
+    s.add(path(TPath().M(30, 12).Q(240, 0, 450, 12), "none", strokeAttr(green::hedge, 2.5)));
     for (int i = 0; i < 18; ++i) {
         const double x = 40 + i * 23 + rnd.uniform(-4, 4), y = 8 + rnd.uniform(-2, 3);
         const TColor c = mix(green::leaf, pal::mint, rnd.uniform(0, 0.5));
@@ -54,7 +54,7 @@ std::string corner(bool left) {
     TSvg s{int(w), int(h)};
     TRandom rnd(left ? 603 : 602);
     if (left) s.add("<g transform=\"translate(" + num(w) + " 0) scale(-1 1)\">");
-    s.add(path(TPath().M(200, 30).Q(120, 60, 90, 150), "none", stroke(hex("#4a3530"), 7)));
+    s.add(path(TPath().M(200, 30).Q(120, 60, 90, 150), "none", strokeAttr(hex("#4a3530"), 7)));
     for (int i = 0; i < 30; ++i) {
         TPt p{rnd.uniform(40, 200), rnd.uniform(40, 150)};
         if (p.x + (150 - p.y) * 0.9 < 150) continue;  // keep the inner corner light
@@ -74,7 +74,7 @@ std::string buyPanel() {
     frontart::softShadow(s, 2, 4, 158, 80, 20, 0.35, 3);
     s.add(frontart::roundRect(2, 2, 158, 80, 20, s.linear(0, 0, 0, 80, {{0, hex("#fff4dc")}, {1, hex("#f2dcb8")}}),
                               outlined(pal::gold, 3)));
-    s.add(frontart::roundRect(8, 8, 146, 68, 15, "none", stroke(pal::gold, 1.5, 0.7)));
+    s.add(frontart::roundRect(8, 8, 146, 68, 15, "none", strokeAttr(pal::gold, 1.5, 0.7)));
     return s.text();
 }
 
@@ -86,8 +86,8 @@ std::string buyButton() {
     s.add(circle(cx, cy, r, litFill(s, pal::mint, cx - 12, cy - 14, r * 2, 0.5), outlined(pal::mint, 2.5)));
     s.add(circle(cx - 6, cy + 4, 15, litFill(s, pal::gold, cx - 10, cy, 20, 0.5), outlined(pal::gold, 2)));
     frontart::star(s, cx - 6, cy + 4.5, 7, lighten(pal::gold, 0.3), 1);
-    s.add(path(moveLine({{cx + 2, cy - 12}, {cx + 10, cy - 4}, {cx + 24, cy - 22}}), "none", stroke(darken(pal::mint, 0.4), 8)));
-    s.add(path(moveLine({{cx + 2, cy - 12}, {cx + 10, cy - 4}, {cx + 24, cy - 22}}), "none", stroke(pal::white, 5)));
+    s.add(path(moveLine({{cx + 2, cy - 12}, {cx + 10, cy - 4}, {cx + 24, cy - 22}}), "none", strokeAttr(darken(pal::mint, 0.4), 8)));
+    s.add(path(moveLine({{cx + 2, cy - 12}, {cx + 10, cy - 4}, {cx + 24, cy - 22}}), "none", strokeAttr(pal::white, 5)));
     gloss(s, cx - 12, cy - 18, 10, 4, -30, 0.8);
     return s.text();
 }
@@ -96,8 +96,8 @@ std::string usedMark() {
     TSvg s(48, 48);
     s.add(circle(24, 25, 19, "#140f2a", "opacity=\"0.3\" filter=\"" + s.blur(1.5) + "\""));
     s.add(circle(24, 23, 19, litFill(s, pal::mint, 18, 16, 30, 0.5), outlined(pal::mint, 2.5)));
-    s.add(path(moveLine({{15, 23}, {22, 30}, {34, 15}}), "none", stroke(darken(pal::mint, 0.45), 7)));
-    s.add(path(moveLine({{15, 23}, {22, 30}, {34, 15}}), "none", stroke(pal::white, 4.5)));
+    s.add(path(moveLine({{15, 23}, {22, 30}, {34, 15}}), "none", strokeAttr(darken(pal::mint, 0.45), 7)));
+    s.add(path(moveLine({{15, 23}, {22, 30}, {34, 15}}), "none", strokeAttr(pal::white, 4.5)));
     return s.text();
 }
 

@@ -22,6 +22,7 @@
 #include "world/comicdialog.h"
 #include "world/mapa.h"
 #include "world/park.h"
+#include "world/parklinks.h"
 #include "world/profilemanager.h"
 #include "world/questworld.h"
 #include "game/extraslinks.h"
@@ -159,4 +160,5 @@ void createGameObjects() {
             story->loadStory(n);
             return story->mainloop();
         });
+    linkParkExtras();
 }

@@ -7,6 +7,7 @@
 #include "app/ekran.h"
 #include "app/globals.h"
 #include "app/startup.h"
+#include "app/trace.h"
 #include "datafiles/fontcache.h"
 #include "datafiles/txtfile.h"
 #include "gui/mouse.h"
@@ -268,6 +269,18 @@ void TMiniStory::StartDialog(const PDialog& dialog) {
     p->miniStorys.erase(std::remove(p->miniStorys.begin(), p->miniStorys.end(), dialog->id), p->miniStorys.end());
     dialog->begin();
     actDialog = dialog;
+    traceEvent("dialog", {{"id", traceRaw(std::to_string(dialog->id))}});
+}
+
+void TMiniStory::close() {
+    waiting.clear();
+    if (!actDialog) return;
+    const int id = actDialog->id;
+    actDialog.reset();
+    TProfile* p = currentProfile ? currentProfile() : nullptr;
+    if (p && std::find(p->miniStorys.begin(), p->miniStorys.end(), id) == p->miniStorys.end())
+        p->miniStorys.push_back(id);
+    plat::debugLog("comic dialog " + std::to_string(id) + " closed unfinished: pending again");
 }
 
 void TMiniStory::update(const std::string& screenName) {

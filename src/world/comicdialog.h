@@ -109,6 +109,10 @@ public:
     // Shows `dialog` when the player has not seen it yet; it is then no longer pending.
     void StartDialog(const PDialog& dialog);
     void StartDialogById(int id) { StartDialog(getDialogByID(id)); }
+    // The screen closes under the dialog shown (the player left): it is
+    // pending again, so one that starts by itself comes back whole, and
+    // nothing carries over to the next visit or another player.
+    void close();
     PDialog getDialogByID(int id) const;
     // Every id of the catalogue (a new quest makes them all pending).
     std::vector<int> allIds() const;

@@ -450,6 +450,7 @@ void TPark::_prepareSelf() {
 void TPark::prepare() {
     charsList.clear();
     justEndedEtap = -1;
+    milestonesChecked = false;
     pickedObj = nullptr, pickedButton = nullptr, overButton = nullptr;
     pickedPer = dPickedPer = 0;
     _prepareSelf();
@@ -502,7 +503,7 @@ std::string TPark::mainloop() {
         const int canLeave = CanMoveOn();
         for (const char* name : {"PLAY", "MAP"})
             if (PGuiObject b = Gui ? Gui->getItem(name) : nullptr) b->setState(1, canLeave);
-        if (canLeave && Gui && dFade == 0) {
+        if (canLeave && Gui && dFade == 0 && !dialogActive()) {
             if (Gui->clickedItem("PLAY")) goPlay();
             else if (Gui->clickedItem("MAP")) {
                 FinishBuilding();
@@ -540,6 +541,7 @@ std::string TPark::mainloop() {
     FinishFlyingButtons();
     clearParticles();
     if (parkHooks.killTutorial) parkHooks.killTutorial();
+    if (parkHooks.closeDialog) parkHooks.closeDialog();
     if (wynik == "MAPA")
         if (TProfile* p = profile()) p->QUEST_CheckUnlockingAnyAdditionals();
     traceEvent("park-result", {{"next", wynik}});
@@ -661,6 +663,12 @@ void TPark::update() {
     _updateAlpha();
     _updateFade();
     _updateGui();
+    if (!milestonesChecked && fade == 0 && dFade == 0) {
+        milestonesChecked = true;
+        if (parkHooks.checkParkClearedAward) parkHooks.checkParkClearedAward(this);
+        if (parkHooks.checkParkRebuiltAward) parkHooks.checkParkRebuiltAward(this);
+        if (parkHooks.checkParkDoneAward) parkHooks.checkParkDoneAward(this);
+    }
     _updateObjects();
     _updatePicked();
     _updateActiveButtons();

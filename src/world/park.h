@@ -58,6 +58,7 @@ struct TParkHooks {
     std::function<void(int id, TEkran* screen)> startDialog;  // starts a pending dialog by id
     std::function<bool()> dialogActive;
     std::function<void(TEkran* screen)> updateDialog, drawDialog;
+    std::function<void()> closeDialog;  // the park closes under a dialog still shown
     std::function<bool()> tutorialTipShown;
     std::function<void(TEkran* screen)> updateTutorial, drawTutorial;
     std::function<void()> killTutorial;
@@ -100,6 +101,9 @@ public:
     // Rubbish paid for and fading away: already gone from the profile, so a
     // save in the middle of the fade never brings it back.
     std::vector<PParkObj> clearing;
+    // The park's milestones are checked once the visit has faded in: one
+    // reached by a fade the player cut short by leaving is given then.
+    bool milestonesChecked = false;
 
     // The profile the park shows (the current player unless a test sets another).
     std::function<TProfile*()> profileSource;
@@ -163,6 +167,8 @@ public:
     void _resetFades();
     std::string mainloop();
     void goPlay();
+    // A comic dialog runs over the park: it takes the clicks.
+    bool dialogActive() const { return parkHooks.dialogActive && parkHooks.dialogActive(); }
     int CanMoveOn() const;
     void FinishBuilding();
     void FinishFlyingButtons();

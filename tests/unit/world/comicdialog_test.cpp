@@ -143,6 +143,24 @@ TEST_F(ComicDialogTest, ADialogStartedDuringAnotherWaitsItsTurn) {
     EXPECT_EQ(std::count(a.miniStorys.begin(), a.miniStorys.end(), 3), 0);
 }
 
+TEST_F(ComicDialogTest, ADialogCutShortByLeavingIsPendingAgainAndStartsWholeNextTime) {
+    a.nrStageu = 2;
+    a.nrLevelu = 1;
+    frame();
+    ASSERT_TRUE(m.isActive());
+    m.StartDialogById(1);  // waits its turn
+    frame(true);           // one bubble seen, then the player leaves
+    m.close();
+    EXPECT_FALSE(m.isActive());
+    EXPECT_TRUE(m.waiting.empty());
+    EXPECT_EQ(std::count(a.miniStorys.begin(), a.miniStorys.end(), 4), 1);
+    // Back in the park: it starts again from its first bubble.
+    frame();
+    ASSERT_TRUE(m.isActive());
+    EXPECT_EQ(m.actDialog->id, 4);
+    EXPECT_EQ(clickThrough(), 1);
+}
+
 TEST_F(ComicDialogTest, EndingsAndDialogsThatStartByThemselves) {
     int sentToPlay = 0;
     m.onSpecEnd = [&] { ++sentToPlay; };

@@ -243,8 +243,11 @@ void TProfile::QUEST_newPark() {
 
 void TProfile::QUEST_UnlockStage(int stageId) {
     if (stageId < 1 || stageId > stageCount()) return;
+    // Only a stage reached just now flies its marker in: the map unlocks the
+    // stages after the passed ones on every visit.
+    const bool reached = getProfileStageData(stageId) == nullptr;
     PProfileStage s = getProfileStageData_WithCreation(stageId);
-    if (s->levels.empty()) s->showPer = 0;
+    if (reached && s->levels.empty()) s->showPer = 0;
 }
 
 void TProfile::QUEST_startNew() {
@@ -262,7 +265,7 @@ void TProfile::QUEST_startNew() {
     // The old quest's level must not stay resumable in the new quest.
     questLevel.reset();
     stagesData.clear();
-    getProfileStageData_WithCreation(1);
+    getProfileStageData_WithCreation(1)->showPer = 0;  // the first marker flies in on the first map
     lekcjeTutoriala = profileLinks.allTips ? profileLinks.allTips() : std::vector<std::string>{};
     awards.clear();
     matchType = "SWAP";

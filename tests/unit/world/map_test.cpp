@@ -291,3 +291,21 @@ TEST_F(MapTest, TheLayoutFollowsTheStageAndOtherIdsKeepThePrevious) {
 }
 
 }  // namespace
+
+TEST_F(MapTest, ANewStagesMarkerFliesInOnceNotOnEveryVisit) {
+    p().QUEST_startNew();
+    map.prepare();
+    ASSERT_EQ(p().stagesData.size(), 1u);
+    EXPECT_EQ(p().stagesData[0]->showPer, 0);  // a new quest's first marker
+    p().stagesData[0]->FinishUnlock();
+    for (int l = 1; l <= 5; ++l) won(1, l, 3);  // the old town passed: the castle is reached
+    map.prepare();
+    PProfileStage castle = p().getProfileStageData(2);
+    ASSERT_TRUE(castle);
+    EXPECT_EQ(castle->showPer, 0);
+    castle->FinishUnlock();
+    // Later visits, the castle still without a win: no marker flies in again.
+    map.prepare();
+    EXPECT_EQ(castle->showPer, 1);
+    EXPECT_EQ(p().stagesData[0]->showPer, 1);
+}

@@ -44,10 +44,14 @@ void debrisBurst(float x, float y) {
     }
 }
 
+// A marker's stars leave these behind as they fly in, 40 a second each. Small
+// star sparks that shrink and drift apart: grown soft blobs stacked where a
+// star slows down added up to one white glare.
 void stageSparkle(float x, float y) {
     TRGB c = Rand(0, 1) ? rgbOf(255, 255, 255) : rgbOf(200, 200, 0);
-    spawnParticle(Rand(1, 2), x, y, x, y, x, y, c, 1, 0, 1, 2, 0, static_cast<float>(Rand(-360, 360)), PARTICLE_LIGHT,
-                  0, 1000);
+    const float ex = x + static_cast<float>(Rand(-14, 14)), ey = y + static_cast<float>(Rand(-14, 14));
+    spawnParticle(Rand(0, 1), x, y, ex, ey, (x + ex) / 2, (y + ey) / 2, c, 0.85f, 0, 0.7f, 0.15f, 0,
+                  static_cast<float>(Rand(-360, 360)), PARTICLE_LIGHT, 0, 700);
 }
 
 void menuSparkle(float x, float y) {

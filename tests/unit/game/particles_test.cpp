@@ -183,7 +183,7 @@ TEST_F(Particles, RecipesMakeWellFormedParticles) {
     const TRGB red{255, 0, 0};
     const TRecipe recipes[] = {
         {"debrisBurst", [] { debrisBurst(10, 10); }, 10, 15, 20},
-        {"stageSparkle", [] { stageSparkle(10, 10); }, 1, 1, 2},
+        {"stageSparkle", [] { stageSparkle(10, 10); }, 1, 0, 1},
         {"menuSparkle", [] { menuSparkle(10, 10); }, 1, 0, 0},
         {"flashStar", [] { flashStar(10, 10); }, 1, 7, 7},
         {"glowPop", [&] { glowPop(10, 10, 0, red, nullptr, 2); }, 2, 7, 7},

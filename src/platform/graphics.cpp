@@ -11,6 +11,7 @@
 #include "platform/framestats.h"
 #include "platform/log.h"
 #include "platform/sdl_internal.h"
+#include "platform/spritecache.h"
 
 namespace plat {
 namespace {
@@ -42,6 +43,7 @@ struct TGfxState {
     bool resized = false;
     int textures = 0;
     bool fullScreen = false;
+    bool software = false;  // the software renderer: scaled, turned and tinted pictures go through the sprite cache
 } st;
 
 // The real clock of the frame pacer.
@@ -214,6 +216,7 @@ SDL_Surface* loadSurface(const std::string& path) {
 
 TTextureRef::~TTextureRef() {
     if (tex) {
+        forgetSprites(tex);
         SDL_DestroyTexture(tex);
         noteTextureDestroyed();
     }
@@ -291,7 +294,11 @@ bool openDisplay(int width, int height, bool fullScreen, const std::string& titl
             return false;
         }
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(st.ren, &info) == 0) st.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        if (SDL_GetRendererInfo(st.ren, &info) == 0) {
+            st.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+            const char* off = SDL_getenv("STARLIT_NO_SPRITE_CACHE");  // for measuring the plain way
+            st.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && !(off && *off);
+        }
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) st.refresh = mode.refresh_rate;
         debugLog("display opened: renderer " + rendererName() + (st.vsync ? ", vsync" : "") + ", refresh " +
@@ -322,6 +329,7 @@ bool isFullScreen() { return st.fullScreen; }
 
 void closeDisplay() {
     st.clearPending = false;
+    clearSprites();
     if (st.ren) SDL_DestroyRenderer(st.ren);
     if (st.win) SDL_DestroyWindow(st.win);
     st.ren = nullptr;
@@ -586,8 +594,51 @@ int TImage::alphaAt(int x, int y, int frame) const {
     return static_cast<uint8_t>((*pixels)[static_cast<size_t>(py) * texWidth + px]);
 }
 
+namespace {
+TSpriteSource spriteSourceOf(const TImage& img);
+
+// A turned picture on the software renderer: drawn from its made copy (see
+// spritecache.h), or upright when the turn is too small to see; false when
+// it is drawn the plain way. `px, py` is the turning point inside `dst`,
+// all in pixels.
+bool drawTurned(SDL_Texture* tex, const TImage* img, const SDL_Rect& src, const SDL_FRect& dst, float px, float py,
+                int flip, uint8_t alpha, SDL_BlendMode mode) {
+    // The picture's centre turns about the handle; whatever is drawn is centred there.
+    auto place = [&](float bw, float bh) {
+        const float a = st.rot * static_cast<float>(M_PI) / 180.0f, c = std::cos(a), s = std::sin(a);
+        const float ox = dst.w / 2 - px, oy = dst.h / 2 - py;
+        return SDL_FRect{dst.x + px + ox * c - oy * s - bw / 2, dst.y + py + ox * s + oy * c - bh / 2, bw, bh};
+    };
+    const int step = spriteRotStep(st.rot);
+    if (step == 0) {
+        SDL_SetTextureColorMod(tex, st.r, st.g, st.b);
+        SDL_SetTextureAlphaMod(tex, alpha);
+        SDL_SetTextureBlendMode(tex, mode);
+        const SDL_FRect at = place(dst.w, dst.h);
+        SDL_RenderCopyExF(st.ren, tex, &src, &at, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return true;
+    }
+    // Turned and tinted once at the picture's own size; the draw only scales.
+    // A stretched picture, a large one and one without its pixels go the plain way.
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    if (!img || mode == SDL_BLENDMODE_NONE || src.w * src.h > kSpriteMaxArea || src.w * src.h < kSpriteMinArea || sx <= 0 ||
+        std::fabs(sx - sy) > 0.01f * sx)
+        return false;
+    const TSpriteSource from = spriteSourceOf(*img);
+    if (!from.pixels) return false;
+    const TSpriteKey key{tex, src.x, src.y, src.w, src.h, step, flip, spriteTint(st.r), spriteTint(st.g), spriteTint(st.b)};
+    const TSprite* sp = spriteFor(st.ren, key, from, st.frames);
+    if (!sp) return false;
+    const SDL_FRect at = place(static_cast<float>(sp->w) * sx, static_cast<float>(sp->h) * sx);
+    SDL_SetTextureAlphaMod(sp->tex, alpha);
+    SDL_SetTextureBlendMode(sp->tex, mode);
+    SDL_RenderCopyF(st.ren, sp->tex, nullptr, &at);
+    return true;
+}
+}  // namespace
+
 void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy, float w, float h, float hx,
-                       float hy, bool opaque) {
+                       float hy, bool opaque, const TImage* img) {
     if (!st.ren || !tex || st.alpha <= 0) return;
     float asx = std::fabs(st.sx), asy = std::fabs(st.sy);
     if (asx == 0 || asy == 0) return;
@@ -614,6 +665,7 @@ void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy
         if (mode == SDL_BLENDMODE_NONE && covers) st.clearPending = false;
         else flushClear();
     }
+    if (st.software && st.rot != 0 && drawTurned(tex, img, src, dst, hxs * psx, hys * psy, flip, alpha, mode)) return;
     SDL_SetTextureColorMod(tex, st.r, st.g, st.b);
     SDL_SetTextureAlphaMod(tex, alpha);
     SDL_SetTextureBlendMode(tex, mode);
@@ -642,7 +694,7 @@ void drawImage(const PImage& img, float x, float y, int frame) {
     SDL_Rect src;
     if (!frameRect(img, frame, src)) return;
     drawTextureRegion(img->tex->tex, src, x, y, static_cast<float>(img->width), static_cast<float>(img->height),
-                      img->handleX, img->handleY, img->opaque);
+                      img->handleX, img->handleY, img->opaque, img.get());
 }
 
 void drawImageRect(const PImage& img, float x, float y, float w, float h, int frame) {
@@ -650,7 +702,7 @@ void drawImageRect(const PImage& img, float x, float y, float w, float h, int fr
     if (!frameRect(img, frame, src) || img->width == 0 || img->height == 0) return;
     // The handle scales with the picture, as the picture is stretched around it.
     float hx = img->handleX * w / img->width, hy = img->handleY * h / img->height;
-    drawTextureRegion(img->tex->tex, src, x, y, w, h, hx, hy, img->opaque);
+    drawTextureRegion(img->tex->tex, src, x, y, w, h, hx, hy, img->opaque, img.get());
 }
 
 void drawSubImageRect(const PImage& img, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
@@ -665,7 +717,7 @@ void drawSubImageRect(const PImage& img, float x, float y, float w, float h, flo
     if (x1 - x0 < 1 || y1 - y0 < 1) return;
     SDL_Rect part{src.x + static_cast<int>(x0), src.y + static_cast<int>(y0), static_cast<int>(x1 - x0),
                   static_cast<int>(y1 - y0)};
-    drawTextureRegion(img->tex->tex, part, x, y, w, h, hx, hy, img->opaque);
+    drawTextureRegion(img->tex->tex, part, x, y, w, h, hx, hy, img->opaque, img.get());
 }
 
 // ---- shadows --------------------------------------------------------------------
@@ -684,6 +736,7 @@ struct TShadowCache {
     };
     std::vector<TShadow> shadows;
     std::vector<TComposed> composed;
+    std::vector<uint32_t> source;  // the picture's pixels (ARGB), kept once it is drawn turned
 };
 
 namespace {
@@ -721,6 +774,24 @@ uint32_t& pixelAt(SDL_Surface* s, int x, int y) {
 TShadowCache& shadowCache(const TImage& img) {
     if (!img.shadows) img.shadows = std::make_shared<TShadowCache>();
     return *img.shadows;
+}
+
+TSpriteSource spriteSourceOf(const TImage& img) {
+    TShadowCache& c = shadowCache(img);
+    if (c.source.empty() && !c.noSource) {
+        SDL_Surface* s = sourcePixels(img);
+        if (!s) {
+            c.noSource = true;
+            return {};
+        }
+        c.source.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(c.source.data() + static_cast<size_t>(y) * s->w, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                        static_cast<size_t>(s->w) * 4);
+        SDL_FreeSurface(s);
+    }
+    if (c.source.empty()) return {};
+    return {c.source.data(), img.texWidth};
 }
 
 const TShadowCache::TShadow* shadowPicture(const TImage& img, uint8_t alpha) {

@@ -43,6 +43,9 @@ struct TScenario {
     const char* args;    // game options; @SRC@ is the source tree, @GAME@ the game folder
     const char* script;  // script steps separated by ';'
     const char* user = nullptr;  // a prepared user folder under tests/e2e/users/, copied for the run
+    // A level (under the source tree) played as catalogue level 1 in a linked
+    // copy of the game folder, with the developer keys on and no tutorial.
+    const char* level1 = nullptr;
 };
 
 // The menu's scenarios start counting once its title has landed (200 frames).
@@ -74,6 +77,12 @@ const TScenario kScenarios[] = {
     {"9 x 9 blasts and lightning, effects", "--play-level @SRC@/tests/bench/board-9x9-busy.lvl",
      "wait-screen LEVEL-VIEWER; wait 90; reset-frame-stats; click-tile 4 4; click-tile 4 4; key L; wait 10; "
      "click-tile 6 2; click-tile 6 2; wait 100; quit"},
+    // The same in the real game screen with its HUD, clock and flying coins:
+    // after the intro, F6 charges the power-ups and the lightning one strikes.
+    {"9 x 9 blasts and lightning, game screen", "--start-level 1",
+     "wait-screen MAIN-GAME 600; wait 330; key F6; wait 5; reset-frame-stats; click-tile 4 4; click-tile 4 4; "
+     "click 456 712; wait 10; click-tile 6 2; click-tile 6 2; wait 100; quit",
+     nullptr, "tests/bench/board-9x9-busy.lvl"},
     // The game screen (HUD, effects) and the level viewer on the same level.
     {"game screen autoplay, level 2", "--start-level 2",
      "wait-screen MAIN-GAME 600; wait 240; reset-frame-stats; autoplay 10; quit"},
@@ -194,6 +203,29 @@ std::map<std::string, double> readStats(const std::string& path) {
     return m;
 }
 
+// A copy of the game folder made of links, with `level` as catalogue level 1,
+// the developer keys on and the tutorial off.
+bool linkedGameWithLevel1(const std::string& gameDir, const std::string& level, const std::string& outDir) {
+    const std::filesystem::path out = outDir;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::remove_all(out, ec);
+    if (!fs::create_directories(out, ec)) return false;
+    for (auto it = fs::recursive_directory_iterator(gameDir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path to = out / fs::relative(it->path(), gameDir);
+        if (it->is_directory()) fs::create_directories(to, ec);
+        else fs::create_symlink(it->path(), to, ec);
+    }
+    if (ec) return false;
+    const fs::path dst = fs::path(out) / "data/levels/level-1.lvl";
+    fs::remove(dst, ec);
+    if (!fs::copy_file(level, dst, ec)) return false;
+    std::ofstream(out / "cheats.txt");
+    std::ofstream(out / "noTutorial.txt");
+    return true;
+}
+
 struct TFigures {
     std::vector<double> mean, p99, cpuMean, cpuP99, frames;
 };
@@ -282,10 +314,19 @@ int main(int argc, char** argv) {
                     std::filesystem::copy(src + "/tests/e2e/users/" + sc.user, user,
                                           std::filesystem::copy_options::recursive, ec);
                 }
-                std::vector<std::string> args = {games[gi], "--game-dir", gameDir, "--user-dir", user,
+                std::string game = gameDir;
+                if (sc.level1) {
+                    game = tmp + "/game-level1";
+                    if (!linkedGameWithLevel1(gameDir, src + "/" + sc.level1, game)) {
+                        std::fprintf(stderr, "%s: could not prepare %s\n", sc.name, game.c_str());
+                        failed = true;
+                        continue;
+                    }
+                }
+                std::vector<std::string> args = {games[gi], "--game-dir", game, "--user-dir", user,
                                                  "--virtual-time", "--seed", "1", "--script", script,
                                                  "--frame-stats", stats};
-                for (auto& w : words(sc.args)) args.push_back(replaceAll(replaceAll(w, "@SRC@", src), "@GAME@", gameDir));
+                for (auto& w : words(sc.args)) args.push_back(replaceAll(replaceAll(w, "@SRC@", src), "@GAME@", game));
                 if (!runGame(args, tmp + "/game.log")) {
                     std::fprintf(stderr, "%s failed with %s (see %s/game.log)\n", sc.name, games[gi].c_str(),
                                  tmp.c_str());

@@ -245,14 +245,32 @@ void TMainGame::_prepareSelf() {
     StopBlysk();
 }
 
+// The match-type sign lands in the middle of the screen while the two
+// captions pass: they fly above and below it, clear of its edges.
+void TMainGame::_introCaptionRows(int kind, float& top, float& bottom) const {
+    const plat::PImage& sign = trybImg[std::clamp(kind, 0, 2)];
+    if (!sign) return;
+    constexpr float kGap = 12;
+    const float half = static_cast<float>(sign->height) / 2;
+    const plat::PFont big = napisFonts.size() > 1 ? napisFonts[1] : nullptr;
+    const plat::PFont small = napisFonts.empty() ? nullptr : napisFonts[0];
+    // The font's line box is taller than its letters; half of it is enough room.
+    const float hTop = big ? static_cast<float>(plat::textHeight(big, txtMatch[std::clamp(kind, 0, 2)])) / 2 : 50;
+    const float hBottom = small ? static_cast<float>(plat::textHeight(small, txtLevel + " 0")) / 2 : 36;
+    top = std::min(top, 384 - half - kGap - hTop * 0.6f);
+    bottom = std::max(bottom, 384 + half + kGap + hBottom * 0.6f);
+}
+
 void TMainGame::_prepareNapisy() {
     allFlyingNapisy.clear();
     const std::string mt = profileMatchType();
     const int k = mt == "CHAIN" ? 1 : mt == "GROUP" ? 2 : 0;
     const TProfile* p = currentProfile();
     const TRGB cyan{0, 255, 255};
-    createFlyingNapis(txtMatch[k], 1, -300, 280, 312, cyan, 1, 1000);
-    createFlyingNapis(txtLevel + " " + std::to_string(p ? p->nrLevelu : 0), 0, 1300, 460, 612, cyan, -1, 1000);
+    float top = 280, bottom = 460;
+    _introCaptionRows(k, top, bottom);
+    createFlyingNapis(txtMatch[k], 1, -300, top, 312, cyan, 1, 1000);
+    createFlyingNapis(txtLevel + " " + std::to_string(p ? p->nrLevelu : 0), 0, 1300, bottom, 612, cyan, -1, 1000);
     dZnakPer = 0;
     znakTime = now() + 1000;
 }
@@ -262,8 +280,10 @@ void TMainGame::_prepareNapisy2() {
     const int k = std::clamp(m3Game.matchType, 0, 2);
     const TProfile* p = currentProfile();
     const TRGB cyan{0, 255, 255};
-    createFlyingNapis(txtMatch[k], 1, -300, 280, 312, cyan, 1, 200);
-    createFlyingNapis(txtLevel + " " + std::to_string(p ? p->nrLevelu : 0), 0, 1300, 460, 612, cyan, -1, 200);
+    float top = 280, bottom = 460;
+    _introCaptionRows(k, top, bottom);
+    createFlyingNapis(txtMatch[k], 1, -300, top, 312, cyan, 1, 200);
+    createFlyingNapis(txtLevel + " " + std::to_string(p ? p->nrLevelu : 0), 0, 1300, bottom, 612, cyan, -1, 200);
     dZnakPer = 0;
     byloZnak = 0;
     znakPer = 0;

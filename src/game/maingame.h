@@ -190,6 +190,8 @@ public:
     void initEnd();
     void _prepareSelf();
     void _prepareNapisy();
+    // Rows of the two intro captions (kept as given when they clear the sign of match type `kind`).
+    void _introCaptionRows(int kind, float& top, float& bottom) const;
     void _prepareNapisy2();
     void _prepareLog();
     void _prepareMusic();

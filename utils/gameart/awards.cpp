@@ -242,7 +242,8 @@ std::string back() {
     hall(s);
     // The two columns of places.
     for (int col = 0; col < 2; ++col) {
-        const double x = kAwardColX[col] - 240, y = 46, w = 470, h = 710;
+        // The second column's eight places leave its foot to the shelf and the OK button.
+        const double x = kAwardColX[col] - 240, y = 46, w = 470, h = col == 0 ? 710 : 600;
         frontart::softShadow(s, x + 4, y + 8, w - 8, h, 26, 0.45, 5);
         s.add(frontart::roundRect(x, y, w, h, 26, s.linear(0, y, 0, y + h, {{0, hex("#3a2d73"), 0.86},
                                                                          {1, hex("#261e52"), 0.9}}),
@@ -270,17 +271,21 @@ std::string back() {
     trophy(s, 790, shelfY, 1, kMetal[kSilver]);
     trophy(s, 710, shelfY, 1.35, kMetal[kGold]);
     twinkle(s, 742, shelfY - 86, 8, pal::white);
-    // The title's banner.
-    const double bw = 340, bx = 512 - bw / 2;
-    s.add(path("M" + num(bx - 24) + " 8 H" + num(bx + 10) + " V44 H" + num(bx - 24) + " L" + num(bx - 12) + " 26 Z",
-               css(darken(pal::coral, 0.3)), outlined(pal::coral, 2)));
-    s.add(path("M" + num(bx + bw + 24) + " 8 H" + num(bx + bw - 10) + " V44 H" + num(bx + bw + 24) + " L" +
-                   num(bx + bw + 12) + " 26 Z",
-               css(darken(pal::coral, 0.3)), outlined(pal::coral, 2)));
-    s.add(path("M" + num(bx) + " 0 H" + num(bx + bw) + " V36 Q" + num(512) + " 52 " + num(bx) + " 36 Z",
-               s.linear(0, 0, 0, 48, {{0, lighten(pal::violet, 0.2)}, {1, darken(pal::violet, 0.2)}}),
+    // The title's banner, hanging from the top edge between the columns' tops,
+    // deep enough to hold the title's letters whole.
+    const double bw = 240, bx = 512 - bw / 2, bh = 58;
+    for (int side : {-1, 1}) {
+        const double edge = side < 0 ? bx : bx + bw, out = edge + side * 28, in = edge - side * 10;
+        s.add(path("M" + num(out) + " 10 H" + num(in) + " V50 H" + num(out) + " L" + num(out - side * 12) + " 30 Z",
+                   css(darken(pal::coral, 0.3)), outlined(pal::coral, 2)));
+    }
+    s.add(path("M" + num(bx) + " 0 H" + num(bx + bw) + " V" + num(bh) + " Q512 " + num(bh + 16) + " " + num(bx) + " " +
+                   num(bh) + " Z",
+               s.linear(0, 0, 0, bh + 12, {{0, lighten(pal::violet, 0.2)}, {1, darken(pal::violet, 0.2)}}),
                "stroke=\"" + css(pal::indigo) + "\" stroke-width=\"2.5\""));
-    s.add(path("M" + num(bx + 8) + " 0 V31 Q512 46 " + num(bx + bw - 8) + " 31 V0", "none", strokeAttr(pal::gold, 2, 0.9)));
+    s.add(path("M" + num(bx + 8) + " 0 V" + num(bh - 5) + " Q512 " + num(bh + 10) + " " + num(bx + bw - 8) + " " +
+                   num(bh - 5) + " V0",
+               "none", strokeAttr(pal::gold, 2, 0.9)));
     return s.text();
 }
 

@@ -338,9 +338,30 @@ std::shared_ptr<T> place(std::shared_ptr<T> p, int kind, float x1, float y1, flo
 }
 }  // namespace
 
+namespace {
+// A crowd of glowing sparks adds up to white: past kSparkCrowd live
+// particles in a list, only one new spark in two is made (one in three past
+// twice that), each a little brighter, so a cascade over the whole board
+// looks the same at a fraction of the drawing. The random draws of the
+// recipes happen all the same, so the game's random sequence does not change.
+constexpr size_t kSparkCrowd = 160;
+
+bool thinnedOut(int kind, int blend, const TParticleList& list, float& a0) {
+    if (blend != PARTICLE_LIGHT || kind < 0 || kind > 2) return false;
+    const size_t n = list.size();
+    if (n < kSparkCrowd) return false;
+    static unsigned counter = 0;
+    const unsigned keep = n < 2 * kSparkCrowd ? 2 : 3;
+    if (++counter % keep != 0) return true;
+    a0 = std::min(1.0f, a0 * (keep == 2 ? 1.4f : 1.7f));
+    return false;
+}
+}  // namespace
+
 PParticle spawnParticle(int kind, float x1, float y1, float x2, float y2, float mx, float my, TOptRGB colour,
                         float a0, float a1, float s0, float s1, float r0, float r1, int blend, int delay, int life,
                         TParticleList* list) {
+    if (thinnedOut(kind, blend, listOr(list), a0)) return nullptr;
     return place(std::make_shared<TParticle>(), kind, x1, y1, x2, y2, mx, my, colour, a0, a1, s0, s1, r0, r1, blend,
                  delay, life, list);
 }

@@ -97,6 +97,34 @@ TEST_F(Particles, TheRiseAndFallOpacityPeaksAtHalfLife) {
     EXPECT_FLOAT_EQ(p->a, 0.2f);
 }
 
+// A crowded list makes only some of the new glowing sparks, each brighter;
+// other pictures, alpha-blended sparks and uncrowded lists are untouched.
+TEST_F(Particles, ACrowdOfGlowingSparksIsThinnedOutAndBrightened) {
+    TParticleList list;
+    auto spark = [&](int kind, int blend) {
+        return spawnParticle(kind, 0, 0, 0, 0, 0, 0, std::nullopt, 0.5f, 0, 1, 1, 0, 0, blend, 0, 1000, &list);
+    };
+    for (int i = 0; i < 100; ++i) ASSERT_NE(spark(0, PARTICLE_LIGHT), nullptr) << "a list of " << i;
+    while (list.size() < 200) spark(3, PARTICLE_LIGHT);
+    const struct {
+        int kind, blend;
+        size_t made;  // of 12
+    } cases[] = {{0, PARTICLE_LIGHT, 6}, {1, PARTICLE_LIGHT, 6}, {2, PARTICLE_LIGHT, 6},
+                 {0, PARTICLE_ALPHA, 12}, {7, PARTICLE_LIGHT, 12}};
+    for (const auto& c : cases) {
+        const size_t before = list.size();
+        for (int i = 0; i < 12; ++i)
+            if (PParticle p = spark(c.kind, c.blend); p && c.made < 12) EXPECT_FLOAT_EQ(p->startA, 0.7f);
+        EXPECT_EQ(list.size() - before, c.made) << "kind " << c.kind << ", blend " << c.blend;
+        while (list.size() > 200) list.remove(*list.items.back());
+    }
+    // Past twice the crowd, one in three.
+    while (list.size() < 400) spark(3, PARTICLE_LIGHT);
+    const size_t before = list.size();
+    for (int i = 0; i < 12; ++i) spark(0, PARTICLE_LIGHT);
+    EXPECT_EQ(list.size() - before, 4u);
+}
+
 TEST_F(Particles, AWalkSurvivesParticlesEndingAnywhereInTheList) {
     TParticleList list;
     // Lifetimes mixed so that first, middle and last members end in the same walk.

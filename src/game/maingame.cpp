@@ -21,6 +21,7 @@
 #include "game/lightning.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
+#include "match3/background.h"
 #include "match3/boardimages.h"
 #include "match3/chip.h"
 #include "match3/chipdata.h"
@@ -170,6 +171,17 @@ void TMainGame::setLevel(const PLevel& l) {
     if (TProfile* p = currentProfile()) profileManager->reportSave(p->save(), "profile");
     for (auto& c : chipTab) c.reset();
     if (!level) return;
+    if (!level->backGround) {
+        // A level without a background of its own (a hand-made or damaged
+        // save) plays over its stage's, never over black; the next save keeps it.
+        const TProfile* p = currentProfile();
+        PBackGround bg = getBackGround(p ? p->nrStageu : 1);
+        if (!bg && !backGroundList.empty()) bg = backGroundList.front();
+        if (bg) {
+            plat::debugLog("game: the level has no background; showing background " + std::to_string(bg->id));
+            level->backGround = bg;
+        }
+    }
     for (size_t i = 0; i < level->availableChips.size() && i < 6; ++i) {
         chipTab[i] = level->availableChips[i];
         level->powerUpId[i] = chipTab[i] ? chipTab[i]->id : 0;

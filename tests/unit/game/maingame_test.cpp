@@ -8,6 +8,7 @@
 #include "game/maingame.h"
 #include "game/winscreen.h"
 #include "gui/mouse.h"
+#include "match3/background.h"
 #include "match3/chip.h"
 #include "match3/chipdata.h"
 #include "match3/level.h"
@@ -108,6 +109,19 @@ protected:
     }
     void click() { mouse->leftPressed = 1; }
 };
+
+TEST_F(GameScreen, ALevelWithoutABackgroundPlaysOverItsStagesAndOneWithItKeepsIt) {
+    loadBackGroundList();
+    ASSERT_GE(backGroundList.size(), 2u);
+    PLevel l = game->level;
+    l->backGround = getBackGround(2);
+    game->setLevel(l);
+    EXPECT_EQ(l->backGround->id, 2);
+    l->backGround.reset();
+    game->setLevel(l);
+    ASSERT_TRUE(l->backGround) << "a black screen behind the board";
+    EXPECT_EQ(l->backGround->id, 1) << "no player: the first stage's";
+}
 
 TEST_F(GameScreen, CrossFireListsTheClickedTileOnceAndStaysOnTheBoard) {
     const int r = game->level->rows / 2, c = game->level->cols / 2;

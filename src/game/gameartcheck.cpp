@@ -61,6 +61,7 @@ void checkEffectsAndScreens(TDataCheck& c) {
             c.image("gfx/gui/winScreen/star" + std::to_string(i) + "_" + std::to_string(k) + ".png", "win screen");
     c.image("gfx/gui/loseScreen/panel.png", "lose screen");
     c.image("gfx/gui/awards/back.jpg", "awards screen");
+    c.image("gfx/gui/awards/announce.png", "award announcement");
     for (int id = 1; id <= 18; ++id) c.image("gfx/gui/awards/award" + std::to_string(id) + ".png", "award emblems");
 }
 

@@ -212,16 +212,18 @@ void TGiveAward::draw() {
     plat::setColor(0, 0, 0);
     plat::setAlpha(0.75f * alpha);
     plat::drawRect(0, 0, 1024, 768);
-    // A calm band behind the texts, with the tutorial's gold rules, so the
-    // screen underneath never shows through the words.
-    plat::setColor(24, 18, 52);
-    plat::setAlpha(0.85f * alpha);
-    plat::drawRect(0, 262, 1024, 290);
-    plat::setColor(246, 196, 83);
-    plat::setAlpha(0.7f * alpha);
-    plat::drawRect(0, 262, 1024, 2);
-    plat::drawRect(0, 550, 1024, 2);
     plat::setColor(255, 255, 255);
+    // A calm band behind the texts, so the screen underneath never shows
+    // through the words, and a burst of light behind the emblem.
+    if (const plat::PImage band = awardsScreen ? awardsScreen->announce : nullptr) {
+        plat::setAlpha(alpha);
+        plat::drawImage(band, 0, 0);
+    } else {
+        plat::setColor(24, 18, 52);
+        plat::setAlpha(0.85f * alpha);
+        plat::drawRect(0, 262, 1024, 290);
+        plat::setColor(255, 255, 255);
+    }
     if (!award) return;
     if (plat::PImage e = awardEmblem(award->id)) {
         // The emblem grows into place as the overlay fades in.

@@ -52,6 +52,7 @@ void shadowedCentred(const plat::PFont& f, const std::string& t, float x, float 
 void TAwardsScreen::setup() {
     id = "AWARDS";
     back = loadImageChecked(dataRoot + "gfx/gui/awards/back.jpg");
+    announce = loadImageChecked(dataRoot + "gfx/gui/awards/announce.png");
     podPrzycisk = plat::loadImage(dataRoot + "gfx/gui/mainGame/podprzycisk.png");
     font1 = loadFontCached(dataRoot + "gfx/fonts/Magic.ttf", 32);
     font2 = loadFontCached(dataRoot + "gfx/fonts/Magic.ttf", 20);

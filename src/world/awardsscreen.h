@@ -19,6 +19,7 @@ class TAward;
 class TAwardsScreen : public TEkran {
 public:
     plat::PImage back;        // "gfx/gui/awards/back.jpg"
+    plat::PImage announce;    // "gfx/gui/awards/announce.png": the new award's band and burst, from the top
     plat::PImage podPrzycisk; // the game screen's corner underlay, behind "OK"
     plat::PFont font1, font2, font3, font4;  // Magic at 32, 20, 72 and 32
     std::string txtTitle, txtAwardReceived;

@@ -42,7 +42,7 @@ list(APPEND _results gfx/gui/winScreen/en/ok.svg gfx/gui/loseScreen/en/restart.s
   gfx/gui/loseScreen/en/mainmenu.svg ${_game}/en/menu.svg gfx/gui/awards/en/ok.svg)
 starlit_generated_art(gameart gameart-results ARGS results SVGS ${_results})
 
-set(_awards gfx/gui/awards/back.jpg.svg)
+set(_awards gfx/gui/awards/back.jpg.svg gfx/gui/awards/announce.svg)
 foreach(i RANGE 1 18)
   list(APPEND _awards gfx/gui/awards/award${i}.svg)
 endforeach()

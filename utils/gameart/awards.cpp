@@ -289,10 +289,45 @@ std::string back() {
     return s.text();
 }
 
+// The announcement of a new award, laid over the dimmed screen:
+// a burst of light behind the emblem, then a calm night-blue band for the
+// texts between gold rules, with sparkles at its ends.
+std::string announce() {
+    TSvg s(1024, 560);
+    const double cx = 512, cy = 165, top = 262, bottom = 552;
+    glowSpot(s, cx, cy, 140, pal::gold, 0.45);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * M_PI / 8, half = M_PI / 40, r = i % 2 ? 105 : 140;
+        s.add(path("M" + num(cx) + " " + num(cy) + " L" + num(cx + r * std::cos(a - half)) + " " +
+                       num(cy + r * std::sin(a - half)) + " L" + num(cx + r * std::cos(a + half)) + " " +
+                       num(cy + r * std::sin(a + half)) + " Z",
+                   s.radial(cx, cy, r, {{0, lighten(pal::gold, 0.4), 0.55}, {1, pal::gold, 0}})));
+    }
+    s.add(rect(0, top, 1024, bottom - top,
+               s.linear(0, top, 0, bottom, {{0, hex("#2a2350"), 0.9}, {0.5, hex("#1b1540"), 0.94}, {1, hex("#2a2350"), 0.9}})));
+    glowSpot(s, cx, (top + bottom) / 2, 420, hex("#8f74d8"), 0.3);
+    for (double y : {top, bottom - 3}) {
+        s.add(rect(0, y, 1024, 3, css(pal::gold), "opacity=\"0.85\""));
+        const double inner = y == top ? y + 8 : y - 6;
+        s.add(rect(0, inner, 1024, 1, css(pal::gold), "opacity=\"0.4\""));
+        // A jewel in the middle of each rule.
+        s.add(path(roundedPolygon({{cx, y - 7}, {cx + 9, y + 1.5}, {cx, y + 10}, {cx - 9, y + 1.5}}, 1.5),
+                   s.linear(0, y - 7, 0, y + 10, {{0, lighten(pal::gold, 0.35)}, {1, darken(pal::gold, 0.2)}}),
+                   outlined(pal::gold, 1.5)));
+    }
+    TRandom rnd(2207);
+    for (int side : {-1, 1})
+        for (int i = 0; i < 7; ++i) {
+            const double x = cx + side * (330 + rnd.uniform(0, 150)), y = top + 30 + rnd.uniform(0, bottom - top - 60);
+            twinkle(s, x, y, 4 + rnd.uniform(0, 7), i % 3 ? lighten(pal::gold, 0.4) : pal::white, 0.55 + rnd.uniform(0, 0.4));
+        }
+    return s.text();
+}
+
 }  // namespace
 
 std::vector<TArtFile> awardArt() {
-    std::vector<TArtFile> out = {{"gfx/gui/awards/back.jpg.svg", back()}};
+    std::vector<TArtFile> out = {{"gfx/gui/awards/back.jpg.svg", back()}, {"gfx/gui/awards/announce.svg", announce()}};
     for (int id = 1; id <= 18; ++id) out.push_back({"gfx/gui/awards/award" + std::to_string(id) + ".svg", emblem(id)});
     return out;
 }

@@ -233,3 +233,76 @@ TEST_F(Drawing, TextKeepsItsColour) {
 }
 
 }  // namespace
+
+namespace {
+// A 64 x 64 picture with a soft round edge and a notch, so a wrong turn,
+// mirror or place shows.
+plat::PImage turnablePicture() {
+    std::vector<uint32_t> px(64 * 64);
+    auto* b = reinterpret_cast<uint8_t*>(px.data());
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float d = std::hypot(x - 31.5f, y - 31.5f);
+            uint8_t* p = b + (y * 64 + x) * 4;
+            p[0] = static_cast<uint8_t>(60 + x * 3);
+            p[1] = static_cast<uint8_t>(220 - y * 3);
+            p[2] = 120;
+            const bool notch = x > 40 && y < 24;
+            p[3] = notch || d > 31 ? 0 : d > 28 ? static_cast<uint8_t>((31 - d) * 85) : 255;
+        }
+    plat::PImage img = plat::createImage(64, 64, px.data());
+    plat::midHandleImage(img);
+    return img;
+}
+
+double meanDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (int s = 0; s < 24; s += 8)
+            sum += std::abs(static_cast<int>((a[i] >> s) & 0xff) - static_cast<int>((b[i] >> s) & 0xff));
+    return sum / (3.0 * static_cast<double>(a.size()));
+}
+}  // namespace
+
+// The software renderer draws a turned picture from a copy made the second
+// time it is asked for (the first draw is the renderer's own turn): the two
+// must look alike, in place, turn, tint, scale, opacity and blend.
+TEST_F(Drawing, TurnedPicturesFromTheirMadeCopiesLookAsTheRendererTurnedThem) {
+    if (plat::rendererName() != "software") GTEST_SKIP() << "copies are made for the software renderer only";
+    const plat::PImage img = turnablePicture();
+    const struct {
+        const char* what;
+        float rotation, scale, alpha;
+        int r, g, b;
+        plat::TBlend blend;
+    } poses[] = {{"a quarter turn", 90, 1, 1, 255, 255, 255, plat::BLEND_ALPHA},
+                 {"turned, tinted, faded", 30, 1, 0.7f, 255, 150, 60, plat::BLEND_ALPHA},
+                 {"turned back, scaled up, glowing", -48, 1.3f, 0.8f, 120, 200, 255, plat::BLEND_LIGHT},
+                 {"scaled down", 200, 0.6f, 1, 255, 255, 255, plat::BLEND_ALPHA}};
+    for (const auto& p : poses) {
+        std::vector<uint32_t> shots[2];
+        for (auto& s : shots) {
+            backdrop();
+            plat::setColor(p.r, p.g, p.b);
+            plat::setAlpha(p.alpha);
+            plat::setBlend(p.blend);
+            plat::setScale(p.scale, p.scale);
+            plat::setRotation(p.rotation);
+            plat::drawImage(img, 60, 45);
+            plat::resetDrawState();
+            s = shot();
+        }
+        EXPECT_LT(meanDifference(shots[0], shots[1]), 3.0) << p.what;
+        EXPECT_LT(largestDifference(shots[0], shots[1]), 120) << p.what;
+    }
+    // A tilt too small to see is drawn upright where it would be.
+    std::vector<uint32_t> shots[2];
+    for (int k = 0; k < 2; ++k) {
+        backdrop();
+        plat::setRotation(k == 0 ? 0 : 1.5f);
+        plat::drawImage(img, 60, 45);
+        plat::resetDrawState();
+        shots[k] = shot();
+    }
+    EXPECT_LT(meanDifference(shots[0], shots[1]), 1.0);
+}

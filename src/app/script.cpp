@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "util/strings.h"
+#include "world/questbot.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ void registerCoreSteps() {
     });
     registerGuiScriptSteps();
     registerBoardScriptSteps();
+    registerQuestBotStep();
 }
 
 }  // namespace

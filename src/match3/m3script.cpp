@@ -150,42 +150,57 @@ void registerBoardScriptSteps() {
         return TStepResult::next();
     });
     registerScriptStep("autoplay", 1, 1, [](const TScriptStep& s, int calls) {
-        static int made = 0, want = 0, waited = 0, stepCall = 0;
-        static TMoveRun run;
-        static bool moving = false;
-        static TM3Bot bot;
-        if (!board) return TStepResult::fail("no board is shown");
+        static TBoardAutoplay play;
         if (calls == 0) {
+            int want = 0;
             if (!scriptInt(s.args[0], 0, kMaxAutoplayMoves, want))
                 return badNumber("move count", s.args[0], 0, kMaxAutoplayMoves);
-            made = waited = 0;
-            moving = false;
+            play.start(want);
         }
-        if (moving) {
-            TStepResult r = runMove(run, stepCall++, "bot's move", true);
-            if (r.kind == TStepResult::Fail) return r;
-            if (r.kind == TStepResult::Again) return r;
-            moving = false;
-            ++made;
-            waited = 0;
-        }
-        if ((goals && goals()) || made >= want) {
-            traceEvent("autoplay-end", {{"moves", traceRaw(std::to_string(made))},
-                                        {"goals", goals && goals() ? "met" : "open"}});
-            return TStepResult::next();
-        }
-        // A move only on a board at rest; a board that never comes to rest fails.
-        if (!board->_nothingIsHappening() || board->checked == 0) {
-            if (++waited > 60 * 120) return TStepResult::fail("the board stayed busy: " + board->busyReport());
-            return TStepResult::again();
-        }
-        TBotMove m = bot.choose(*board);
-        if (m.kind == TBotMove::NONE) return TStepResult::fail("the bot finds no move on a board at rest");
-        traceEvent("bot-move", {{"move", m.text()}});
-        run.steps = plan(m);
-        run.movesBefore = board->movesPlayed;
-        moving = true;
-        stepCall = 0;
-        return runMove(run, stepCall++, "bot's move", true);
+        return play.frame();
     });
+}
+
+struct TBoardAutoplay::TRun {
+    TMoveRun run;
+    TM3Bot bot;
+};
+
+TBoardAutoplay::TBoardAutoplay() : r(std::make_unique<TRun>()) {}
+TBoardAutoplay::~TBoardAutoplay() = default;
+
+void TBoardAutoplay::start(int wantMoves) {
+    want = wantMoves;
+    made = waited = stepCall = 0;
+    moving = false;
+}
+
+bool TBoardAutoplay::goalsMet() const { return board && goals && goals(); }
+
+TStepResult TBoardAutoplay::frame() {
+    if (!board) return TStepResult::fail("no board is shown");
+    if (moving) {
+        TStepResult res = runMove(r->run, stepCall++, "bot's move", mustTake);
+        if (res.kind != TStepResult::Next) return res;
+        moving = false;
+        ++made;
+        waited = 0;
+    }
+    if (goalsMet() || made >= want) {
+        traceEvent("autoplay-end", {{"moves", traceRaw(std::to_string(made))}, {"goals", goalsMet() ? "met" : "open"}});
+        return TStepResult::next();
+    }
+    // A move only on a board at rest; a board that never comes to rest fails.
+    if (!board->_nothingIsHappening() || board->checked == 0) {
+        if (++waited > 60 * 120) return TStepResult::fail("the board stayed busy: " + board->busyReport());
+        return TStepResult::again();
+    }
+    TBotMove m = r->bot.choose(*board);
+    if (m.kind == TBotMove::NONE) return TStepResult::fail("the bot finds no move on a board at rest");
+    traceEvent("bot-move", {{"move", m.text()}});
+    r->run.steps = plan(m);
+    r->run.movesBefore = board->movesPlayed;
+    moving = true;
+    stepCall = 0;
+    return runMove(r->run, stepCall++, "bot's move", mustTake);
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
+
+#include "app/script.h"
 
 class TM3Game;
 
@@ -13,3 +16,26 @@ class TM3Game;
 // The screen that shows a board names it here (none: the steps fail).
 void setScriptBoard(TM3Game* game, std::function<bool()> goalsMet);
 void registerBoardScriptSteps();
+
+// The board bot as the "autoplay" step runs it, one frame at a time, on the
+// board the screen named: a move only on a board at rest, its pointer steps
+// one a frame. Other steps (the quest bot) play levels with it.
+class TBoardAutoplay {
+public:
+    TBoardAutoplay();
+    ~TBoardAutoplay();
+    void start(int wantMoves);
+    // Again while playing; Next once the goals are met or the moves made; Fail
+    // when the board stays busy or the bot finds no move.
+    TStepResult frame();
+    bool goalsMet() const;
+    // A move the board did not take fails the run (off: it counts and play goes on).
+    bool mustTake = true;
+    int made = 0;
+
+private:
+    struct TRun;
+    std::unique_ptr<TRun> r;
+    int want = 0, waited = 0, stepCall = 0;
+    bool moving = false;
+};

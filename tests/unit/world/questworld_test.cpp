@@ -5,6 +5,7 @@
 #include "app/control.h"
 #include "match3/level.h"
 #include "world/profilemanager.h"
+#include "world/questbot.h"
 #include "world/questworld.h"
 #include "worldfixture.h"
 
@@ -72,6 +73,32 @@ TEST_F(QuestWorldTest, ResumeReturnsToTheSavedScreenWithTheSavedLevel) {
     EXPECT_EQ(Control::dispatch("RESUME-QUEST"), "PARK");
     ASSERT_TRUE(onGame);
     EXPECT_EQ(onGame->rows, 3);
+}
+
+// The quest bot stops at the quest's end: the park finished, its last story
+// told and every stage's normal levels won. Each part alone is not the end.
+TEST_F(QuestWorldTest, TheQuestEndsWithTheParkTheLastStoryAndEveryStage) {
+    TProfile& p = *pm.profile;
+    p.QUEST_startNew();
+    auto finishPark = [&] {
+        p.parkItems = {17, 44};
+        for (int id = 19; id <= 42; ++id) p.parkItems.push_back(id);
+    };
+    auto winAllStages = [&] {
+        for (const auto& s : levelManager->stages)
+            for (int l = 1; l <= s->ile; ++l) p.getProfileLevelData_WithCreation(s->id, l)->stars = 1;
+    };
+    EXPECT_FALSE(questAtEnd(p));
+    finishPark();
+    p.byloStory4 = 1;
+    EXPECT_FALSE(questAtEnd(p));  // no stage won yet
+    winAllStages();
+    EXPECT_TRUE(questAtEnd(p));
+    p.byloStory4 = 0;
+    EXPECT_FALSE(questAtEnd(p));  // the last story still to come
+    p.byloStory4 = 1;
+    p.parkItems.push_back(6);  // rubbish left in the park
+    EXPECT_FALSE(questAtEnd(p));
 }
 
 }  // namespace

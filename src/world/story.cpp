@@ -7,6 +7,7 @@
 #include "app/display.h"
 #include "app/globals.h"
 #include "app/startup.h"
+#include "app/trace.h"
 #include "datafiles/fontcache.h"
 #include "datafiles/txtfile.h"
 #include "gui/mouse.h"
@@ -415,6 +416,10 @@ void TStory::_prepareSelf() {
 }
 
 void TStory::prepare() {
+    traceEvent("story", {{"id", traceRaw(std::to_string(storyId))},
+                         {"parts", traceRaw(std::to_string(storyParts.size()))}});
+    // The story before this one ended on black: only a story without parts may.
+    dFade = 0;
     _prepareStory();
     // A story with no parts ends on black at once.
     const bool over = dFade == 1;

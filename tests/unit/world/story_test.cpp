@@ -183,6 +183,19 @@ TEST_F(StoryTest, AStoryWithoutPartsEndsAtOnceWithItsNextScreen) {
     EXPECT_EQ(story.wynik, "GET-NEXT-QUEST-LEVEL");
 }
 
+// The screen object serves every story: one that ended on black must not
+// end the next one before its first frame.
+TEST_F(StoryTest, TheNextStoryPlaysAfterOneThatEnded) {
+    story.loadScript(1, pictures(1, 100), 0);
+    story.prepare();
+    story.GetNextPart();  // every picture has started: the story is over
+    ASSERT_EQ(story.dFade, 1);
+    story.loadScript(2, pictures(2, 1000), 0);
+    story.prepare();
+    EXPECT_EQ(story.dFade, 0);
+    EXPECT_EQ(story.actPart->numer, 1);
+}
+
 TEST_F(StoryTest, AReleasedSubtitleEndsTheOnesBeforeIt) {
     TStoryScript s = pictures(2, 1000);
     s.parts[0].images[1].txtToRelease = 2;

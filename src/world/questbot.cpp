@@ -36,8 +36,8 @@ namespace {
 
 // Frames a screen is given to fade in before the bot acts, and between two
 // of its actions (a click must land before the next one is chosen).
-const int kSettleFrames = 40;
-const int kActionGap = 25;
+const int kSettleFrames = 30;
+const int kActionGap = 8;
 // A screen the bot cannot get past in this many frames is a hang.
 const int kMaxFramesOnScreen = 60 * 60 * 5;
 const int kMaxScreens = 100000;
@@ -152,24 +152,28 @@ void TQuestBot::onPark(TProfile& p) {
                        {"cash", traceRaw(std::to_string(p.allCash))}});
         return;
     }
-    if (k.pickedPer != k.dPickedPer || k.pickedObj) return;  // the panel is moving
-    // The offers of the phase, once they have all flown in.
+    if (k.pickedPer != k.dPickedPer) return;  // the panel is on its way
+    // The cheapest offer that has flown in and can be paid for; the choice
+    // to leave waits until every offer of the phase is in.
     if (k.activeButtons.empty() && p.parkEtap < kParkPhases) return;
-    for (const auto& b : k.activeButtons)
-        if (b->p != b->dp || plat::millisecs() < b->time) return;
     const bool tip = parkHooks.tutorialTipShown && parkHooks.tutorialTipShown();
     PParkButton best;
+    bool arriving = false;
     for (const auto& b : k.activeButtons) {
-        if (b->used || b->bought || !b->po || b->po->cena > p.allCash || b->dp != 1) continue;
+        if (b->p != b->dp || plat::millisecs() < b->time) {
+            arriving = true;
+            continue;
+        }
+        if (b->used || b->bought || !b->po || !b->img || b->po->cena > p.allCash || b->dp != 1) continue;
         if (tip && b != k.activeButtons.front()) continue;  // a tip lets only its object be picked
         if (!best || b->po->cena < best->po->cena) best = b;
     }
-    if (best && best->img) {
+    if (best) {
         click(std::floor(best->x) + best->img->width / 2.f, std::floor(best->y) + best->img->height / 2.f);
         action("pick", {{"id", traceRaw(std::to_string(best->po->id))}});
         return;
     }
-    if (!k.CanMoveOn()) return;
+    if (arriving || !k.CanMoveOn()) return;
     // Nothing to pay for: go and earn some, or, with the quest over, to the map.
     clickItem(questAtEnd(p) ? "MAP" : "PLAY");
 }

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/quest/make-game.sh"
 rm -rf "$out"; mkdir -p "$out/user"
 fail() { echo "FAIL: $*"; tail -30 "$out/user/debug.log" 2>/dev/null; exit 1; }
-make_quest_game "$(dirname "$game")/game" "$out" || fail "no game folder"
+make_quest_game "${STARLIT_GAME_DIR:-$(dirname "$game")/game}" "$out" || fail "no game folder"
 cat >"$out/quest.script" <<'STEPS'
 resize-window 256 192
 wait-screen ENTERTEXT|MAIN-MENU

@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/quest/make-game.sh"
 rm -rf "$out"; mkdir -p "$out/user"
 fail() { echo "FAIL: $*"; tail -20 "$out/user/debug.log" 2>/dev/null; exit 1; }
-make_quest_game "$(dirname "$game")/game" "$out" || fail "no game folder"
+make_quest_game "${STARLIT_GAME_DIR:-$(dirname "$game")/game}" "$out" || fail "no game folder"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 run() {  # run NAME SCRIPT-TEXT [background]
   printf 'resize-window 256 192\n%s\n' "$2" >"$out/$1.script"

@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/quest/make-game.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 rm -rf "$out-game"; mkdir -p "$out-game"
-make_quest_game "$(dirname "$game")/game" "$out-game" || fail "no game folder"
+make_quest_game "${STARLIT_GAME_DIR:-$(dirname "$game")/game}" "$out-game" || fail "no game folder"
 "$here/run-script.sh" "$game" "$here/quest/quest-show.script" "$out" --game-dir "$out-game/game" || exit 1
 # The top-level screens in the order they opened (modal panels left out).
 order=$(grep '"event":"screen"' "$out/trace.jsonl" | sed 's/.*"name":"\([^"]*\)".*/\1/' |

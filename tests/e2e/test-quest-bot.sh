@@ -30,7 +30,9 @@ grep -q '"event":"quest-end"' "$t" || fail "the quest did not reach its end"
 for s in ENTERTEXT MAIN-MENU MODESELECTION HEROPICK STORY MAPA MAIN-GAME WINSCREEN PARK STAGEVIEW POPUP; do
   grep -q "\"event\":\"quest-screen\",\"name\":\"$s\"" "$t" || fail "the bot never met $s"
 done
-[ "$(grep -c '"event":"screen","name":"STORY"' "$t")" -ge 4 ] || fail "not all four stories were told"
+# Each of the four stories was told: shown for frames, not skipped on black.
+for n in 1 2 3 4; do grep -q "\"event\":\"story\",\"id\":$n," "$t" || fail "story $n was never told"; done
+[ "$(grep -c '"event":"quest-screen","name":"STORY"' "$t")" -ge 4 ] || fail "a story ended before its first frame"
 last=$(grep '"event":"quest-screen"' "$t" | tail -1)
 case "$last" in *'"name":"MAPA"'*) ;; *) fail "the quest ended on another screen: $last" ;; esac
 # Every phase of the park: its last object stands in the saved profile.

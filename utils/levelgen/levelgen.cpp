@@ -5,6 +5,7 @@
 //
 //   levelgen propose --seed S [--out FILE] [--game-dir DIR] KEY=VALUE...
 //   levelgen campaign LIST [--tune CSV] [--no-proof] [--game-dir DIR]
+//   levelgen plot OUT.svg TABLE.csv...
 //
 // `campaign` writes every level the list names under data/levels/ and
 // data/stages.dat in the game folder (the content folder when building the
@@ -14,6 +15,7 @@
 // check that the list still makes the shipped files).
 // The game folder is --game-dir, else the current folder.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -52,6 +54,7 @@ struct TRecipe {
     std::vector<int> bonus;  // bonus chips placed at the start
     int holes = 3;           // for the shapes that cut holes
     int time = 180;
+    int maxMoves = 0;  // the bot's mean moves in any match type may not pass this (0: no cap)
 };
 
 std::vector<int> numbers(const std::string& s) {
@@ -74,7 +77,8 @@ bool applyKey(TRecipe& r, const std::string& kv, std::string& err) {
     std::map<std::string, int*> ints{{"layer1", &r.layer1}, {"layer2", &r.layer2}, {"chain1", &r.chain1},
                                      {"chain2", &r.chain2}, {"chest1", &r.chest1}, {"chest2", &r.chest2},
                                      {"puzzle", &r.puzzle}, {"puzzle2", &r.puzzle2}, {"coins", &r.coins},
-                                     {"holes", &r.holes},   {"bg", &r.bg},         {"time", &r.time}};
+                                     {"holes", &r.holes},   {"bg", &r.bg},         {"time", &r.time},
+                                     {"maxmoves", &r.maxMoves}};
     if (auto it = ints.find(k); it != ints.end()) {
         *it->second = std::max(0, n);
     } else if (k == "size") {
@@ -329,11 +333,11 @@ bool writeText(const std::string& path, const std::string& text) {
 }
 
 // The loader must take the level as written and the bot must win most quick
-// games of it in every match type.
-bool proven(TLevelRun& run, const std::string& path, uint32_t seed, std::string& why) {
+// games of it in every match type, within the recipe's moves.
+bool proven(TLevelRun& run, const std::string& path, uint32_t seed, int maxMoves, std::string& why) {
     static const char* const kNames[] = {"swap", "chain", "group"};
     for (int type = 0; type < 3; ++type) {
-        int wins = 0;
+        int wins = 0, moves = 0;
         const int games = 4;
         for (int g = 0; g < games; ++g) {
             seedRnd(seed * 31u + static_cast<uint32_t>(type * 7 + g));
@@ -345,7 +349,13 @@ bool proven(TLevelRun& run, const std::string& path, uint32_t seed, std::string&
             TRunLimits lim;
             lim.timed = false;
             lim.maxMoves = 300;
-            if (run.play(lim).won) ++wins;
+            const TRunResult res = run.play(lim);
+            if (res.won) ++wins;
+            moves += res.moves;
+        }
+        if (maxMoves > 0 && moves > maxMoves * games) {
+            why = std::string("the bot needed ") + std::to_string(moves / games) + " moves in " + kNames[type];
+            return false;
         }
         if (wins < games - 1) {
             why = std::string("the bot won ") + std::to_string(wins) + " of " + std::to_string(games) + " in " +
@@ -356,10 +366,10 @@ bool proven(TLevelRun& run, const std::string& path, uint32_t seed, std::string&
     return true;
 }
 
-// Draws proposals from seed, seed + 1, ... until one is proven; 0 when none of 40 is.
+// Draws proposals from seed, seed + 1, ... until one is proven; 0 when none of 60 is.
 // Without a run (no proof), the first proposal is written as it is.
 uint32_t propose(TLevelRun* run, const TRecipe& r, uint32_t seed, const std::string& path, bool quiet) {
-    for (uint32_t s = seed; s < seed + 40; ++s) {
+    for (uint32_t s = seed; s < seed + 60; ++s) {
         TBuilder b(r, s);
         b.build();
         if (!writeText(path, b.text())) {
@@ -367,7 +377,7 @@ uint32_t propose(TLevelRun* run, const TRecipe& r, uint32_t seed, const std::str
             return 0;
         }
         std::string why;
-        if (!run || proven(*run, path, s, why)) return s;
+        if (!run || proven(*run, path, s, r.maxMoves, why)) return s;
         if (!quiet) std::fprintf(stderr, "levelgen: %s seed %u refused: %s\n", path.c_str(), s, why.c_str());
     }
     return 0;
@@ -642,14 +652,111 @@ int campaign(const std::string& listPath, const std::string& tablePath, bool pro
     return failed ? 1 : 0;
 }
 
+
+// ---------------------------------------------------------------- plot
+
+// The difficulty curve as a small SVG: the bot's mean moves per match type
+// (relaxed mode) over the levels in quest order, the timed-mode win rate
+// below, and a rule where each stage begins.
+int plot(const std::string& out, const std::vector<std::string>& tables) {
+    std::vector<std::string> order;
+    std::map<std::string, std::string> place;
+    std::map<std::string, std::map<std::string, double>> moves;  // level -> type -> mean moves (relaxed)
+    std::map<std::string, double> timedWin;                      // level -> lowest timed win rate
+    for (const std::string& tablePath : tables) {
+        std::ifstream f(tablePath);
+        std::string line;
+        if (!std::getline(f, line)) {
+            std::fprintf(stderr, "levelgen: cannot read %s\n", tablePath.c_str());
+            return 2;
+        }
+        const std::vector<std::string> head = csvRow(line);
+        auto col = [&](const char* name) {
+            return static_cast<size_t>(std::find(head.begin(), head.end(), name) - head.begin());
+        };
+        while (std::getline(f, line)) {
+            const std::vector<std::string> v = csvRow(line);
+            if (v.size() != head.size()) continue;
+            const std::string& lv = v[col("level")];
+            if (std::find(order.begin(), order.end(), lv) == order.end()) order.push_back(lv);
+            place[lv] = v[col("place")];
+            if (v[col("mode")] == "relaxed")
+                moves[lv][v[col("match_type")]] = std::atof(v[col("mean_moves")].c_str());
+            if (v[col("mode")] == "timed") {
+                const double w = std::atof(v[col("win_rate")].c_str());
+                timedWin[lv] = timedWin.count(lv) ? std::min(timedWin[lv], w) : w;
+            }
+        }
+    }
+    if (order.empty()) {
+        std::fprintf(stderr, "levelgen: the tables hold no rows\n");
+        return 2;
+    }
+    double top = 10;
+    for (auto& [lv, m] : moves)
+        for (auto& [t, v] : m) top = std::max(top, v);
+    top = std::ceil(top / 20) * 20;
+    const double W = 1000, x0 = 50, y0 = 30, h1 = 300, gap = 40, h2 = 100;
+    const double dx = (W - x0 - 20) / static_cast<double>(std::max<size_t>(1, order.size() - 1));
+    std::ostringstream o;
+    o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << y0 + h1 + gap + h2 + 40
+      << "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    o << "<text x=\"" << x0 << "\" y=\"18\">bot mean moves per level, relaxed mode (swap blue, chain orange, group green)"
+      << "</text>\n";
+    for (int k = 0; k <= 4; ++k) {
+        const double y = y0 + h1 - h1 * k / 4;
+        o << "<line x1=\"" << x0 << "\" x2=\"" << W - 20 << "\" y1=\"" << y << "\" y2=\"" << y
+          << "\" stroke=\"#ddd\"/><text x=\"5\" y=\"" << y + 4 << "\">" << top * k / 4 << "</text>\n";
+    }
+    std::string prevStage;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const std::string st = place[order[i]].substr(0, place[order[i]].find('.'));
+        if (st != prevStage) {
+            const double x = x0 + dx * static_cast<double>(i);
+            o << "<line x1=\"" << x << "\" x2=\"" << x << "\" y1=\"" << y0 << "\" y2=\"" << y0 + h1 + gap + h2
+              << "\" stroke=\"#888\" stroke-dasharray=\"4 3\"/><text x=\"" << x + 3 << "\" y=\"" << y0 + 12
+              << "\">stage " << st << "</text>\n";
+            prevStage = st;
+        }
+    }
+    const char* types[3] = {"swap", "chain", "group"};
+    const char* colours[3] = {"#1f77b4", "#ff7f0e", "#2ca02c"};
+    for (int t = 0; t < 3; ++t) {
+        o << "<polyline fill=\"none\" stroke=\"" << colours[t] << "\" stroke-width=\"1.5\" points=\"";
+        for (size_t i = 0; i < order.size(); ++i) {
+            const double v = moves[order[i]].count(types[t]) ? moves[order[i]][types[t]] : 0;
+            o << x0 + dx * static_cast<double>(i) << "," << y0 + h1 - h1 * v / top << " ";
+        }
+        o << "\"/>\n";
+    }
+    const double yb = y0 + h1 + gap;
+    o << "<text x=\"" << x0 << "\" y=\"" << yb - 8
+      << "\">lowest timed-mode win rate over the match types (0 to 1)</text>\n";
+    o << "<line x1=\"" << x0 << "\" x2=\"" << W - 20 << "\" y1=\"" << yb + h2 << "\" y2=\"" << yb + h2
+      << "\" stroke=\"#ddd\"/>\n";
+    for (size_t i = 0; i < order.size(); ++i) {
+        const double w = timedWin.count(order[i]) ? timedWin[order[i]] : 0;
+        o << "<rect x=\"" << x0 + dx * static_cast<double>(i) - dx * 0.35 << "\" y=\"" << yb + h2 - h2 * w
+          << "\" width=\"" << dx * 0.7 << "\" height=\"" << h2 * w << "\" fill=\"#9467bd\"/>\n";
+    }
+    o << "</svg>\n";
+    if (!writeText(out, o.str())) {
+        std::fprintf(stderr, "levelgen: cannot write %s\n", out.c_str());
+        return 2;
+    }
+    std::printf("levelgen: %s, %zu levels\n", out.c_str(), order.size());
+    return 0;
+}
+
 int usage(const char* why) {
     std::fprintf(stderr,
                  "levelgen: %s\n"
                  "usage: levelgen propose --seed S [--out FILE] [--game-dir DIR] KEY=VALUE...\n"
                  "       levelgen campaign LIST [--tune CSV] [--no-proof] [--game-dir DIR]\n"
+                 "       levelgen plot OUT.svg TABLE.csv...\n"
                  "keys: size=RxC shape=full|holes|notch|corners|diamond|islands|pillars sym=0|1 chips=1,2,3,4,5\n"
                  "      bg=N layer1=N layer2=N chain1=N chain2=N chest1=N chest2=N puzzle=N puzzle2=N coins=N\n"
-                 "      bonus=ID,ID holes=N time=S\n",
+                 "      bonus=ID,ID holes=N time=S maxmoves=N\n",
                  why);
     return 2;
 }
@@ -658,6 +765,9 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     if (argc < 2) return usage("name a command");
     const std::string cmd = argv[1];
+    if (cmd == "plot")
+        return argc >= 4 ? plot(argv[2], std::vector<std::string>(argv + 3, argv + argc))
+                         : usage("plot needs an output file and its tables");
     const std::string start = plat::currentDir();
     auto abs = [&](const std::string& p) { return p.empty() || p[0] == '/' ? p : plat::joinPath(start, p); };
     std::string dir, out, list, table;

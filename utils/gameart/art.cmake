@@ -48,6 +48,11 @@ foreach(i RANGE 1 18)
 endforeach()
 starlit_generated_art(gameart gameart-awards ARGS awards SVGS ${_awards})
 
+# The pictures with words, in Polish (the English ones are made with their families).
+starlit_generated_art(gameart gameart-lang-pl ARGS lang-pl SVGS ${_game}/pl/score.svg ${_game}/pl/level.svg
+  gfx/gui/winScreen/pl/ok.svg gfx/gui/loseScreen/pl/restart.svg gfx/gui/loseScreen/pl/mainmenu.svg
+  ${_game}/pl/menu.svg gfx/gui/awards/pl/ok.svg)
+
 # Review composites (a developer's check, never part of the game folder):
 # ninja gameart-review writes PNGs of the game screen, the win, lose and awards
 # screens and the icon sheets into build/gameart-review/.

@@ -128,6 +128,9 @@ std::vector<TArtFile> powerUpArt();    // the 24 power-up icons
 std::vector<TArtFile> matchTypeArt();  // big match-type signs and the three buttons
 std::vector<TArtFile> fxArt();         // lightning strips, fireworks, cash, tutorial arrows
 std::vector<TArtFile> resultArt();     // win and lose panels, coins, stars, buttons
+// The pictures that carry words, in one language ("en", "pl"; none for another).
+std::vector<TArtFile> hudLabels(const std::string& lang);      // the score and level labels
+std::vector<TArtFile> resultButtons(const std::string& lang);  // the captioned buttons
 std::vector<TArtFile> awardArt();      // awards background and the 18 emblems
 
 // The power-up tools, drawn in a 100 x 100 box (used by the icons and the

@@ -419,11 +419,26 @@ std::vector<TArtFile> hudArt() {
         {dir + "timeBar.svg", gaugeCap()},
         {dir + "glass.svg", gaugeGlass()},
         {dir + "timeOver.svg", gaugeFoot()},
-        {dir + "en/score.svg", label("Score", 56)},
-        {dir + "en/level.svg", label("Level", 52)},
     };
+    for (const TArtFile& f : hudLabels("en")) out.push_back(f);
     for (int d = 0; d <= 9; ++d) out.push_back({dir + "n" + std::to_string(d) + ".svg", digit(d)});
     return out;
+}
+
+std::vector<TArtFile> hudLabels(const std::string& lang) {
+    // Each label is as wide as its word; the number is drawn just after it.
+    struct TWords {
+        const char* lang;
+        const char* score;
+        int scoreW;
+        const char* level;
+        int levelW;
+    };
+    static const TWords words[] = {{"en", "Score", 56, "Level", 52}, {"pl", "Wynik", 60, "Poziom", 66}};
+    const std::string dir = "gfx/gui/mainGame/" + lang + "/";
+    for (const TWords& w : words)
+        if (lang == w.lang) return {{dir + "score.svg", label(w.score, w.scoreW)}, {dir + "level.svg", label(w.level, w.levelW)}};
+    return {};
 }
 
 }  // namespace gameart

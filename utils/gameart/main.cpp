@@ -1,6 +1,7 @@
 // gameart OUTDIR FAMILY...         writes the game screen's art as SVG
 // gameart --review GAMEDIR BOARD.png OUTDIR   writes the review composites
 // Also the drawing helpers the families share.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -125,7 +126,9 @@ void pillButton(TSvg& s, double ox, double cw, double ch, double w, double h, co
     }
     if (!caption.empty()) {
         // The decorative font runs about half an em a letter: long captions get smaller.
-        const double size = std::min(h * 0.52, room / (0.55 * caption.size()));
+        const double letters = static_cast<double>(
+            std::count_if(caption.begin(), caption.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+        const double size = std::min(h * 0.52, room / (0.55 * letters));
         const std::string head = "<text x=\"" + num(textX) + "\" y=\"" + num(cy + size * 0.34) + "\" font-family=\"" +
                                  kTitleFont + "\" font-size=\"" + num(size) + "\" text-anchor=\"middle\" ";
         s.add(head + "fill=\"" + css(inkC) + "\" stroke=\"" + css(inkEdge) + "\" stroke-width=\"" + num(size * 0.2) +
@@ -144,6 +147,15 @@ TArtFile pillStrip(const std::string& p, double w, double h, const TColor& base,
 
 }  // namespace gameart
 
+namespace {
+// The Polish labels and captioned buttons; the English ones stay in their families.
+std::vector<gameart::TArtFile> polishArt() {
+    auto out = gameart::hudLabels("pl");
+    for (auto& f : gameart::resultButtons("pl")) out.push_back(std::move(f));
+    return out;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace gameart;
     if (argc >= 2 && std::strcmp(argv[1], "--review") == 0) {
@@ -159,5 +171,6 @@ int main(int argc, char** argv) {
                             {"matchtype", matchTypeArt},
                             {"effects", fxArt},
                             {"results", resultArt},
-                            {"awards", awardArt}});
+                            {"awards", awardArt},
+                            {"lang-pl", polishArt}});
 }

@@ -167,14 +167,32 @@ std::vector<TArtFile> resultArt() {
         for (int k = 0; k < 2; ++k)
             out.push_back({"gfx/gui/winScreen/star" + std::to_string(i) + "_" + std::to_string(k) + ".svg",
                            winStar(i == 2 ? 112 : 92, k == 1)});
-    out.push_back(pillStrip("gfx/gui/winScreen/en/ok.svg", 170, 56, pal::mint, "OK", glyph::kCheck, pal::cream));
-    out.push_back(pillStrip("gfx/gui/loseScreen/en/restart.svg", 188, 56, pal::coral, "Restart", glyph::kRestart,
-                            pal::cream));
-    out.push_back(pillStrip("gfx/gui/loseScreen/en/mainmenu.svg", 188, 56, pal::gold, "Main menu", glyph::kHome,
-                            pal::indigo));
-    out.push_back(pillStrip("gfx/gui/mainGame/en/menu.svg", 124, 48, pal::violet, "Menu", glyph::kMenu, pal::cream));
-    out.push_back(pillStrip("gfx/gui/awards/en/ok.svg", 124, 48, pal::mint, "OK", glyph::kCheck, pal::cream));
+    for (TArtFile& f : resultButtons("en")) out.push_back(std::move(f));
     return out;
+}
+
+std::vector<TArtFile> resultButtons(const std::string& lang) {
+    struct TWords {
+        const char* lang;
+        const char* ok;
+        const char* restart;
+        const char* mainMenu;
+        const char* menu;
+    };
+    static const TWords words[] = {{"en", "OK", "Restart", "Main menu", "Menu"},
+                                   {"pl", "OK", "Od nowa", "Menu główne", "Menu"}};
+    for (const TWords& w : words) {
+        if (lang != w.lang) continue;
+        const std::string l = lang + "/";
+        return {pillStrip("gfx/gui/winScreen/" + l + "ok.svg", 170, 56, pal::mint, w.ok, glyph::kCheck, pal::cream),
+                pillStrip("gfx/gui/loseScreen/" + l + "restart.svg", 188, 56, pal::coral, w.restart, glyph::kRestart,
+                          pal::cream),
+                pillStrip("gfx/gui/loseScreen/" + l + "mainmenu.svg", 188, 56, pal::gold, w.mainMenu, glyph::kHome,
+                          pal::indigo),
+                pillStrip("gfx/gui/mainGame/" + l + "menu.svg", 124, 48, pal::violet, w.menu, glyph::kMenu, pal::cream),
+                pillStrip("gfx/gui/awards/" + l + "ok.svg", 124, 48, pal::mint, w.ok, glyph::kCheck, pal::cream)};
+    }
+    return {};
 }
 
 }  // namespace gameart

@@ -31,3 +31,10 @@ foreach(c excellent great spectacular terrific go level_complited noMatch ready 
   list(APPEND _particles gfx/captions/en/${c}.svg)
 endforeach()
 starlit_generated_art(menuart menuart-particles ARGS particles SVGS ${_particles})
+
+# The pictures with words, in Polish (the English ones are made with their families).
+set(_pl ${_menu}/pl/title.svg ${_menu}/pl/ribon.svg)
+foreach(c excellent great spectacular terrific go level_complited noMatch ready times_up matched)
+  list(APPEND _pl gfx/captions/pl/${c}.svg)
+endforeach()
+starlit_generated_art(menuart menuart-lang-pl ARGS lang-pl SVGS ${_pl})

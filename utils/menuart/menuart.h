@@ -19,6 +19,9 @@ std::vector<TArtFile> parkArt();      // both park pictures and the overlays the
 std::vector<TArtFile> menuUiArt();    // title, ribbon, panel, pin, buttons, feathers
 std::vector<TArtFile> loadingArt();   // loading background and progress picture
 std::vector<TArtFile> particleArt();  // particle pictures, score digits, captions
+// The pictures with words in one language ("en", "pl"; none for another).
+std::vector<TArtFile> menuTitleArt(const std::string& lang);  // the title and the ribbon ("pl" only: "en" is in ui)
+std::vector<TArtFile> captionArt(const std::string& lang);    // the captions over the board
 // The park as the menu shows it, neglected (with or without its rubbish) or
 // rebuilt (1024 x 768), for other screens' art.
 std::string parkScene(bool rebuilt, bool withRubbish = true);

@@ -29,11 +29,11 @@ void sparkle(TSvg& s, TPt c, double r, double opacity = 1) {
     s.add(path(roundedPolygon(pts, r * 0.08), "#fffbe8", "opacity=\"" + num(opacity) + "\""));
 }
 
-std::string title() {
+std::string title(const std::string& text, double size) {
     const int w = 440, h = 124;
     TSvg s(w, h);
-    const double size = 66, base = 84;
-    const std::string text = "Starlit Keepers", font = kScriptFont;
+    const double base = 84;
+    const std::string font = kScriptFont;
     std::string face = s.linear(0, base - size * 0.8, 0, base + 4,
                                 {{0, hex("#fff6c8")}, {0.45, hex("#ffd766")}, {0.8, pal::gold}, {1, hex("#e59a3a")}});
     s.add(textEl(w / 2.0 + 3, base + 5, size, font, text,
@@ -50,7 +50,7 @@ std::string title() {
     return s.text();
 }
 
-std::string ribbon() {
+std::string ribbon(const std::string& motto, double size) {
     const int w = 330, h = 48;
     TSvg s(w, h);
     const TColor band = pal::coral, fold = darken(pal::coral, 0.3);
@@ -63,7 +63,7 @@ std::string ribbon() {
     s.add(path(TPath().M(38, 6).Q(w / 2.0, 0, w - 38, 6).V(36).Q(w / 2.0, 30, 38, 36).Z(),
                s.linear(0, 4, 0, 36, {{0, lighten(band, 0.25)}, {0.6, band}, {1, darken(band, 0.15)}}), outlined(band, 2.4)));
     s.add(path(TPath().M(44, 10).Q(w / 2.0, 4, w - 44, 10), "none", strokeAttr(pal::white, 1.4, 0.55)));
-    s.add(textEl(w / 2.0, 27, 16, kRoundFont, "A Puzzle Park Adventure",
+    s.add(textEl(w / 2.0, 27, size, kRoundFont, motto,
                  "font-weight=\"bold\" fill=\"" + css(pal::cream) + "\" stroke=\"" + css(darken(band, 0.5)) +
                      "\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\" letter-spacing=\"0.5\""));
     return s.text();
@@ -258,8 +258,8 @@ std::string feather(int i) {
 std::vector<TArtFile> menuUiArt() {
     const std::string dir = "gfx/gui/mainMenu/";
     std::vector<TArtFile> out = {
-        {dir + "en/title.svg", title()},
-        {dir + "en/ribon.svg", ribbon()},
+        {dir + "en/title.svg", title("Starlit Keepers", 66)},
+        {dir + "en/ribon.svg", ribbon("A Puzzle Park Adventure", 16)},
         {dir + "pasek.svg", banner()},
         {dir + "pin.svg", plaque()},
         {dir + "btn-players.svg", buttonStrip(62, pal::sky, playersGlyph)},
@@ -271,6 +271,14 @@ std::vector<TArtFile> menuUiArt() {
     };
     for (int i = 0; i < 7; ++i) out.push_back({dir + "feather" + std::to_string(i) + ".svg", feather(i)});
     return out;
+}
+
+std::vector<TArtFile> menuTitleArt(const std::string& lang) {
+    const std::string dir = "gfx/gui/mainMenu/" + lang + "/";
+    if (lang == "pl")
+        return {{dir + "title.svg", title("Strażnicy Gwiazd", 52)},
+                {dir + "ribon.svg", ribbon("Przygoda w parku łamigłówek", 14.5)}};
+    return {};
 }
 
 }  // namespace menuart

@@ -2,6 +2,7 @@
 // the code can tint them and light-blend them: their shape lives in the
 // alpha. Leaves, smoke and chain fragments are alpha-blended and carry their
 // own colours.
+#include <algorithm>
 #include <cmath>
 
 #include "menuart.h"
@@ -202,7 +203,10 @@ struct TCaption {
 
 TSvg caption(const TCaption& c) {
     // Room for the text at about half an em a letter, and for its outline and shadow.
-    const int w = static_cast<int>(c.size * (0.56 * std::string(c.text).size() + 1.0)), h = static_cast<int>(c.size * 1.7);
+    const std::string t = c.text;
+    const double letters = static_cast<double>(
+        std::count_if(t.begin(), t.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xc0) != 0x80; }));
+    const int w = static_cast<int>(c.size * (0.56 * letters + 1.0)), h = static_cast<int>(c.size * 1.7);
     TSvg s(w, h);
     const double cx = w / 2.0, base = h * 0.66;
     const std::string font = kScriptFont, size = num(c.size);
@@ -249,20 +253,38 @@ std::vector<TArtFile> particleArt() {
     }
     out.push_back(file(dir + "cyfry/plus.svg", digit("+", hex("#fff3b0"), pal::gold, hex("#6b3a1f"))));
 
+    for (TArtFile& f : captionArt("en")) out.push_back(std::move(f));
+    return out;
+}
+
+std::vector<TArtFile> captionArt(const std::string& lang) {
     const TColor goldTop = hex("#fff0a8"), coral = pal::coral, mintTop = hex("#c9ffe6"), skyTop = hex("#d8f0ff");
-    const TCaption captions[] = {
-        {"excellent", "Excellent!", 54, goldTop, pal::gold},
-        {"great", "Great!", 58, mintTop, pal::mint},
-        {"spectacular", "Spectacular!", 50, hex("#ffd6e8"), coral},
-        {"terrific", "Terrific!", 54, skyTop, pal::sky},
-        {"go", "Go!", 80, mintTop, pal::mint},
-        {"level_complited", "Level Complete!", 56, goldTop, pal::gold},
-        {"noMatch", "No more moves!", 50, hex("#ffe0d6"), coral},
-        {"ready", "Ready?", 70, skyTop, pal::sky},
-        {"times_up", "Time's up!", 60, hex("#ffe0d6"), coral},
-        {"matched", "Matched!", 34, goldTop, pal::gold},
+    // One row per caption: file, English and Polish words, size, colours.
+    struct TRow {
+        const char* file;
+        const char* en;
+        const char* pl;
+        double size;
+        TColor top, bottom;
     };
-    for (const auto& c : captions) out.push_back(file("gfx/captions/en/" + std::string(c.file) + ".svg", caption(c)));
+    const TRow rows[] = {
+        {"excellent", "Excellent!", "Doskonale!", 54, goldTop, pal::gold},
+        {"great", "Great!", "Super!", 58, mintTop, pal::mint},
+        {"spectacular", "Spectacular!", "Fantastycznie!", 50, hex("#ffd6e8"), coral},
+        {"terrific", "Terrific!", "Wspaniale!", 54, skyTop, pal::sky},
+        {"go", "Go!", "Start!", 80, mintTop, pal::mint},
+        {"level_complited", "Level Complete!", "Poziom ukończony!", 56, goldTop, pal::gold},
+        {"noMatch", "No more moves!", "Brak ruchów!", 50, hex("#ffe0d6"), coral},
+        {"ready", "Ready?", "Gotowi?", 70, skyTop, pal::sky},
+        {"times_up", "Time's up!", "Koniec czasu!", 60, hex("#ffe0d6"), coral},
+        {"matched", "Matched!", "Trafione!", 34, goldTop, pal::gold},
+    };
+    if (lang != "en" && lang != "pl") return {};
+    std::vector<TArtFile> out;
+    for (const auto& r : rows) {
+        const TCaption c{r.file, lang == "en" ? r.en : r.pl, r.size, r.top, r.bottom};
+        out.push_back(file("gfx/captions/" + lang + "/" + std::string(c.file) + ".svg", caption(c)));
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "app/checkdata.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -129,6 +130,52 @@ void checkSoundCatalogue(TDataCheck& c) {
         if (!snd.getMusicData(n)) c.problem(cat, "no music track named \"" + n + "\"");
 }
 
+// "en" first, then every other folder of txt/ whose name is a language code.
+std::vector<std::string> gameLanguages() {
+    std::vector<std::string> langs = {"en"};
+    std::vector<std::string> names = plat::listFolder("txt");
+    std::sort(names.begin(), names.end());
+    for (const auto& n : names)
+        if (n != "en" && validLanguageCode(n) && plat::fileType(plat::joinPath("txt", n)) == plat::FILETYPE_DIR)
+            langs.push_back(n);
+    std::string bytes;
+    if (plat::readFileBytes("data/lang.txt", bytes) && validLanguageCode(trim(bytes)) &&
+        std::find(langs.begin(), langs.end(), trim(bytes)) == langs.end())
+        langs.push_back(trim(bytes));  // chosen but absent: its checks name what is missing
+    return langs;
+}
+
+// Texts added in English and not yet translated: every English text file has
+// its translation, with a line for every English line (lines are the keys),
+// and every English GUI file has its translated copy.
+void checkTranslation(TDataCheck& c, const std::string& lang) {
+    for (const auto& name : plat::listFolder("txt/en")) {
+        const std::string en = "txt/en/" + name, tr = "txt/" + lang + "/" + name;
+        std::string enBody, trBody;
+        if (!readTextFile(en, enBody)) continue;
+        if (!readTextFile(tr, trBody)) {
+            c.problem(tr, "missing: " + en + " has no translation", "language " + lang);
+            continue;
+        }
+        const size_t enLines = splitLines(enBody).size(), trLines = splitLines(trBody).size();
+        if (trLines < enLines)
+            c.problem(tr, "lacks line" + std::string(enLines - trLines > 1 ? "s " : " ") + std::to_string(trLines + 1) +
+                              (enLines - trLines > 1 ? "-" + std::to_string(enLines) : "") + " of " + en,
+                      "language " + lang);
+    }
+    std::vector<std::string> screens = plat::listFolder("gfx/gui");
+    std::sort(screens.begin(), screens.end());
+    for (const auto& screen : screens) {
+        const std::string enDir = "gfx/gui/" + screen + "/en";
+        if (plat::fileType(enDir) != plat::FILETYPE_DIR) continue;
+        for (const auto& name : plat::listFolder(enDir))
+            if (endsWith(lower(name), ".gui") && !plat::fileExists("gfx/gui/" + screen + "/" + lang + "/" + name))
+                c.problem("gfx/gui/" + screen + "/" + lang + "/" + name, "missing: " + enDir + "/" + name +
+                                                                            " has no translation",
+                          "language " + lang);
+    }
+}
+
 // Every check of the game, in the order they run.
 void (*const kChecks[])(TDataCheck&) = {
     checkCore,
@@ -151,6 +198,8 @@ void (*const kChecks[])(TDataCheck&) = {
 bool TDataCheck::first(const std::string& key) { return seen.insert(key).second; }
 
 void TDataCheck::problem(const std::string& file, const std::string& why, const std::string& usedBy) {
+    // The checks run once per language: a shared file's problem is told once.
+    if (!first("problem:" + file + "\n" + why + "\n" + usedBy)) return;
     ++problems;
     if (usedBy.empty()) std::printf("%s: %s\n", file.c_str(), why.c_str());
     else std::printf("%s: %s (%s)\n", file.c_str(), why.c_str(), usedBy.c_str());
@@ -254,10 +303,15 @@ int runCheckData() {
     plat::initPlatform();
     plat::openAudio();
     plat::setLogHook(captureLog, nullptr);
-    std::string bytes;
-    if (plat::readFileBytes("data/lang.txt", bytes) && validLanguageCode(trim(bytes))) language = trim(bytes);
+    // Every language the game folder has is checked as if it were chosen, so a
+    // language nobody plays in the test run is still whole.
     TDataCheck c;
-    for (auto check : kChecks) check(c);
+    for (const auto& lang : gameLanguages()) {
+        language = lang;
+        for (auto check : kChecks) check(c);
+        if (lang != "en") checkTranslation(c, lang);
+    }
+    language = "en";
     plat::setLogHook(nullptr, nullptr);
     std::printf("check-data: %d files checked, %d problem%s\n", c.checkedFiles, c.problems,
                 c.problems == 1 ? "" : "s");

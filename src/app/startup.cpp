@@ -39,6 +39,11 @@ TLoadedState loadedState;
 std::function<bool()> saveProfiles;
 
 namespace {
+// --language: this run's language instead of data/lang.txt's ("": the file's).
+std::string languageOverride;
+}  // namespace
+
+namespace {
 std::string titleText;
 std::string pendingFatalMessage;
 
@@ -96,6 +101,8 @@ void printGameHelp() {
         "  --trace FILE         write one JSON line per screen change and notable event\n"
         "  --frame-stats FILE   write the frame count and busy time per frame when the run ends\n"
         "  --check-data         check every data file and what it names; exit 1 on any problem\n"
+        "  --language CODE      play in this language (a folder of txt/, e.g. en or pl) for this run\n"
+        "                       only, whatever data/lang.txt says\n"
         "  --show-screen NAME   start normally, then open the modal screen NAME alone; the run\n"
         "                       ends when it closes, with its answer in the trace\n"
         "  --start-level N [--match-type swap|chain|group] [--mode timed|relaxed] [--hero girl|boy]\n"
@@ -108,6 +115,7 @@ void printGameHelp() {
 
 int parseGameOptions(int argc, char** argv) {
     gameOptions = TGameOptions{};
+    languageOverride.clear();
     gameOptions.startDir = plat::currentDir();
     auto need = [&](int& i, const char* opt) -> const char* {
         if (i + 1 >= argc) {
@@ -145,6 +153,14 @@ int parseGameOptions(int argc, char** argv) {
         } else if (a == "--trace") {
             if (!(v = need(i, "--trace"))) return 2;
             gameOptions.tracePath = absoluteFrom(gameOptions.startDir, v);
+        } else if (a == "--language") {
+            if (!(v = need(i, "--language"))) return 2;
+            // The code names a folder: nothing but a short code may become a path.
+            if (!validLanguageCode(v)) {
+                std::fprintf(stderr, "--language needs a language code (letters, digits, - and _), not %s\n", v);
+                return 2;
+            }
+            languageOverride = v;
         } else if (a == "--show-screen") {
             if (!(v = need(i, "--show-screen"))) return 2;
             gameOptions.showScreen = v;
@@ -338,6 +354,15 @@ int runGame() {
     plat::setVirtualTime(gameOptions.virtualTime);
     if (!enterGameFolder()) return 1;
     plat::setFrameStatsFile(gameOptions.frameStatsPath);
+    if (!languageOverride.empty()) {
+        if (plat::fileType(plat::joinPath("txt", languageOverride)) != plat::FILETYPE_DIR) {
+            std::fprintf(stderr, "--language %s: the game has no texts in that language (no folder txt/%s)\n",
+                         languageOverride.c_str(), languageOverride.c_str());
+            return 2;
+        }
+        // The tools read the language's GUI files and pictures too.
+        language = languageOverride;
+    }
     setScriptBaseDir(gameOptions.startDir);
     const bool toolRun = gameOptions.checkData || !gameOptions.extra.empty();
     // The tools keep their debug log in the user folder too.
@@ -366,9 +391,12 @@ int runGame() {
     plat::desktopSize(desktopWidth, desktopHeight);
     playLogEnabled = plat::fileExists("playLog.txt") ? 1 : 0;
     // 10: the title is read while the language is still "en".
+    language = "en";
     titleText = trim(textLine(loadLangText(dataRoot + "txt/names.txt"), 1));
-    // 11
-    {
+    // 11: the command line's language wins over the file's, for this run only.
+    if (!languageOverride.empty()) {
+        language = languageOverride;
+    } else {
         std::string bytes;
         if (!plat::readFileBytes(dataRoot + "data/lang.txt", bytes)) {
             reportDataError("Couldn't read " + dataRoot + "data/lang.txt");

@@ -8,6 +8,7 @@
 
 #include "app/display.h"
 #include "app/ekran.h"
+#include "app/textfit.h"
 #include "app/trace.h"
 #include "datafiles/txtfile.h"
 #include "gui/guiscript.h"
@@ -129,6 +130,22 @@ void registerCoreSteps() {
         if (!plat::saveScreenshot(path, 0, 0, 1024, 768, 1024, 768)) return TStepResult::fail("cannot write " + path);
         traceEvent("screenshot", {{"file", path}, {"screen", currentScreenName()}});
         return TStepResult::next();
+    });
+    // Every text of the frame fits its widget or panel (see textfit.h). The
+    // first call starts recording; the next frame is the one checked.
+    registerScriptStep("check-text-fit", 0, 0, [](const TScriptStep&, int c) {
+        if (c == 0 && !plat::recordingDrawnTexts()) {
+            plat::recordDrawnTexts(true);
+            return TStepResult::again();
+        }
+        const auto problems = textFitProblems(plat::drawnTexts());
+        traceEvent("text-fit", {{"screen", currentScreenName()},
+                                {"texts", std::to_string(plat::drawnTexts().size())},
+                                {"problems", std::to_string(problems.size())}});
+        if (problems.empty()) return TStepResult::next();
+        for (const auto& p : problems) std::printf("text-fit: %s: %s\n", currentScreenName().c_str(), p.c_str());
+        return TStepResult::fail(std::to_string(problems.size()) + " text" + (problems.size() == 1 ? "" : "s") +
+                                 " do not fit on " + currentScreenName());
     });
     // Beyond the player's input: the window as the desktop treats it.
     registerScriptStep("screenshot-window", 1, 1, [](const TScriptStep& s, int) {

@@ -1,5 +1,6 @@
 #include "gui/button.h"
 
+
 #include <algorithm>
 
 #include "app/globals.h"
@@ -7,6 +8,7 @@
 #include "gui/rgmfont.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/textrecord.h"
 #include "util/strings.h"
 
 namespace {
@@ -505,6 +507,10 @@ void TButton::draw(float offX, float offY) {
             plat::setAlpha(_alpha);
             plat::setBlend(plat::BLEND_ALPHA);
         }
+        // The caption stays on the button, clear of its round ends.
+        const float cw = _image ? static_cast<float>(_image->width) : 0, ch = _image ? static_cast<float>(_image->height) : 0;
+        const float hx = _image ? _image->handleX : 0, inset = ch * 0.2f;
+        plat::TTextBox box("button " + _id, x + (inset - hx) * _scale, y, (cw - 2 * inset) * _scale);
         int tx = static_cast<int>(x - static_cast<float>(plat::textWidth(f, _txt)) * _scale / 2 + dimAdX);
         int ty = static_cast<int>(y - static_cast<float>(plat::textHeight(f, _txt)) * _scale / 2 + dimAdY);
         if (outLine) {

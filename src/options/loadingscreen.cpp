@@ -160,10 +160,12 @@ void TLoadingScreen::_drawBack() {
     if (back) plat::drawImage(back, 0, 0);
     if (font && !txt.empty()) {
         const float half = static_cast<float>(plat::textWidth(font, txt) / 2);
+        // The line's foot (descenders: "g", "y") stays above the screen's edge.
+        const float top = std::min(700.0f, 766.0f - static_cast<float>(plat::textHeight(font, txt)));
         plat::setColor(60, 60, 60);
-        plat::drawText(font, txt, 514 - half, 702);
+        plat::drawText(font, txt, 514 - half, top + 2);
         plat::setColor(247, 222, 113);
-        plat::drawText(font, txt, 512 - half, 700);
+        plat::drawText(font, txt, 512 - half, top);
         plat::setColor(255, 255, 255);
     }
 }

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/sdl_internal.h"
+#include "platform/textrecord.h"
 
 namespace plat {
 namespace {
@@ -175,6 +177,28 @@ int textHeight(const PFont& font, const std::string&) { return font ? font->heig
 int textWidth(const std::string& text) { return textWidth(activeFont, text); }
 int textHeight(const std::string& text) { return textHeight(activeFont, text); }
 
+namespace {
+// For the text-fit check: where the text lands, and whether the font has every letter.
+void noteText(const PFont& font, const std::string& text, float x, float y, float hx, float hy, const TTextEntry& e) {
+    float ox, oy, sx, sy;
+    getOrigin(ox, oy);
+    getScale(sx, sy);
+    sx = std::fabs(sx);
+    sy = std::fabs(sy);
+    bool missing = false;
+    for (size_t i = 0; i < text.size() && !missing;) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+        unsigned cp = n == 1 ? c : c & (0x3f >> (n - 1));
+        for (int k = 1; k < n && i + k < text.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        i += n;
+        if (cp > ' ' && !fontHasGlyph(font, cp)) missing = true;
+    }
+    noteDrawnText(text, x + ox - hx * sx, y + oy - hy * sy, static_cast<float>(e.w) * sx, static_cast<float>(e.h) * sy,
+                  missing);
+}
+}  // namespace
+
 void drawText(const PFont& font, const std::string& text, float x, float y) {
     int r, g, b;
     getColor(r, g, b);
@@ -188,6 +212,7 @@ void drawText(const PFont& font, const std::string& text, float x, float y) {
     const float alpha = getAlpha();
     const auto a8 = static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
     SDL_Texture* faded = fadedText(*e, font, shown, r8, g8, b8, a8);
+    if (recordingDrawnTexts() && alpha > 0.01f && !SDL_GetRenderTarget(sdlRenderer())) noteText(font, shown, x, y, hx, hy, *e);
     setColor(255, 255, 255);
     if (faded) setAlpha(1);
     drawTextureRegion(faded ? faded : e->tex->tex, src, x, y, static_cast<float>(e->w), static_cast<float>(e->h), hx,

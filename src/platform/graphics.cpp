@@ -10,6 +10,7 @@
 #include "platform/framepacer.h"
 #include "platform/framestats.h"
 #include "platform/log.h"
+#include "platform/textrecord.h"
 #include "platform/sdl_internal.h"
 #include "platform/spritecache.h"
 
@@ -991,6 +992,7 @@ void cls() {
 
 void flip() {
     if (!st.ren) return;
+    newTextFrame();
     flushClear();
     // Batching renderers draw the queued frame here, so the present that
     // follows is the display's part alone.

@@ -8,10 +8,12 @@ set -uo pipefail
 game=$1 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 gamedir=${3:-$(dirname "$game")/game}
-# name | user folder | script | screen it waits for | options
+# name | user folder ("-": a new one) | script | screen it waits for | options
 runs=(
   "menu|player|menu|MAIN-MENU|"
   "game|player|game|MAIN-GAME|--start-level 1 --mode relaxed --match-type swap"
+  "tip-swap|-|tip|MAIN-GAME|--start-level 1 --mode relaxed --match-type swap"
+  "tip-chain|-|tip|MAIN-GAME|--start-level 1 --mode timed --match-type chain"
   "map|mapper|modal|MAPA|--show-screen MAPA"
   "stageview|mapper|modal|STAGEVIEW|--show-screen STAGEVIEW"
   "park|park-new|modal|PARK|--show-screen PARK"
@@ -34,7 +36,7 @@ rm -rf "$out"; mkdir -p "$out"
 one() {
   local lang=$1 name=$2 user=$3 script=$4 screen=$5; shift 5
   local dir="$out/$lang/$name"; mkdir -p "$dir/user"
-  cp -r "$here/users/$user/." "$dir/user/"
+  [ "$user" = - ] || cp -r "$here/users/$user/." "$dir/user/"
   sed "s/@SCREEN@/$screen/" "$here/text-fit/$script.script" >"$dir/fit.script"
   (cd "$dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --game-dir "$gamedir" --virtual-time --seed 1 \
     --user-dir "$dir/user" --language "$lang" --script "$dir/fit.script" --trace "$dir/trace.jsonl" "$@" \

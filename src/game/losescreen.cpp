@@ -87,7 +87,7 @@ void TLoseScreen::_drawBack() {
     plat::setAlpha(alpha);
     if (img) plat::drawImage(img, 512, 370);
     plat::setColor(247, 222, 113);
-    plat::TTextBox box("the lose panel", 360, 250, 305);
+    plat::TTextBox box("the lose panel", "", 360, 250, 305);
     drawWrappedText(txtInfo, 360, 250, 305, "CENTER", 0, font, 1);
     plat::resetDrawState();
 }

@@ -404,7 +404,8 @@ void TWinScreen::_drawBack() {
 void TWinScreen::_drawData() {
     // At rest every line lies on the panel, clear of its rim.
     const float w = img ? static_cast<float>(img->width) : 1024, h = img ? static_cast<float>(img->height) : 768;
-    plat::TTextBox box("the win panel", 512 - w / 2 + 16, static_cast<float>(addY + 400) - h / 2 + 12, w - 32, h - 24);
+    plat::TTextBox box("the win panel", "", 512 - w / 2 + 16, static_cast<float>(addY + 400) - h / 2 + 12, w - 32,
+                       h - 24);
     for (const auto& t : allWinTexts) t->draw();
 }
 

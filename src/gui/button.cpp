@@ -510,7 +510,7 @@ void TButton::draw(float offX, float offY) {
         // The caption stays on the button, clear of its round ends.
         const float cw = _image ? static_cast<float>(_image->width) : 0, ch = _image ? static_cast<float>(_image->height) : 0;
         const float hx = _image ? _image->handleX : 0, inset = ch * 0.2f;
-        plat::TTextBox box("button " + _id, x + (inset - hx) * _scale, y, (cw - 2 * inset) * _scale);
+        plat::TTextBox box("button", _id, x + (inset - hx) * _scale, y, (cw - 2 * inset) * _scale);
         int tx = static_cast<int>(x - static_cast<float>(plat::textWidth(f, _txt)) * _scale / 2 + dimAdX);
         int ty = static_cast<int>(y - static_cast<float>(plat::textHeight(f, _txt)) * _scale / 2 + dimAdY);
         if (outLine) {

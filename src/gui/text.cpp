@@ -40,7 +40,7 @@ void TText::draw(float offX, float offY) {
     plat::setBlend(plat::BLEND_ALPHA);
     const int x = static_cast<int>(dim.x + offX), y = static_cast<int>(dim.y + offY), w = static_cast<int>(dim.w);
     // Lines wrap at the width; a word longer than it is what would spill out.
-    plat::TTextBox box("text " + _id, static_cast<float>(x), static_cast<float>(y), w * _scale);
+    plat::TTextBox box("text", _id, static_cast<float>(x), static_cast<float>(y), w * _scale);
     if (_shadow && shRGB) {
         plat::setColor(shRGB->r, shRGB->g, shRGB->b);
         drawWrappedText(_txt, x + 1, y + 1, w, alignName(), _adh, _font, _adW);

@@ -24,11 +24,11 @@ bool recordingDrawnTexts() { return recording; }
 
 const std::vector<TDrawnText>& drawnTexts() { return frameTexts; }
 
-TTextBox::TTextBox(const std::string& name, float x, float y, float w, float h) : on_(recording) {
+TTextBox::TTextBox(const char* kind, const std::string& id, float x, float y, float w, float h) : on_(recording) {
     if (!on_) return;
     float ox, oy;
     getOrigin(ox, oy);
-    boxes.push_back({name, x + ox, y + oy, w, h});
+    boxes.push_back({id.empty() ? std::string(kind) : kind + (" " + id), x + ox, y + oy, w, h});
 }
 
 TTextBox::~TTextBox() {

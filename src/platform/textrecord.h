@@ -24,10 +24,11 @@ const std::vector<TDrawnText>& drawnTexts();
 
 // While one lives, the texts drawn belong to the box (x, y, w, h), in the
 // coordinates of the drawing calls (the drawing origin is added); h <= 0
-// limits only the width. Boxes nest: the innermost one counts.
+// limits only the width. Boxes nest: the innermost one counts. The box is
+// named `kind` and `id` ("button" "OK"), put together only while recording.
 class TTextBox {
 public:
-    TTextBox(const std::string& name, float x, float y, float w, float h = 0);
+    TTextBox(const char* kind, const std::string& id, float x, float y, float w, float h = 0);
     ~TTextBox();
     TTextBox(const TTextBox&) = delete;
     TTextBox& operator=(const TTextBox&) = delete;

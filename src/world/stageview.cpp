@@ -367,7 +367,8 @@ void TStageView::_drawPanel() {
     if (button) plat::drawImage(button, static_cast<float>(butX), static_cast<float>(butY));
     if (stage && font) {
         const float tw = static_cast<float>(plat::textWidth(font, stage->title));
-        plat::TTextBox box("the stage window", static_cast<float>(wx + 16), titleY, static_cast<float>(ww - 32));
+        plat::TTextBox box("the stage window", "", static_cast<float>(wx + 16), titleY,
+                           static_cast<float>(ww - 32));
         plat::drawText(font, stage->title, static_cast<float>(wx + ww / 2) - tw / 2, titleY);
     }
     if (butOver && button) {
@@ -396,7 +397,8 @@ void TStageView::_drawLevel(const TLevelData& level, float x, float y, float fac
     const std::string caption = txtLevel + " " + std::to_string(level.id);
     const float w = static_cast<float>(plat::textWidth(font2, caption));
     // A caption wider than its column would run into the next level's.
-    plat::TTextBox box("a level's column", x + kBoxCX - static_cast<float>(wspace) / 2 + 2, y, static_cast<float>(wspace) - 4);
+    const float column = static_cast<float>(wspace);
+    plat::TTextBox box("a level's column", "", x + kBoxCX - column / 2 + 2, y, column - 4);
     plat::setColor(0, 0, 0);
     plat::setAlpha(d * 0.5f);
     plat::drawText(font2, caption, x + kBoxCX - std::floor(w / 2) + 2, y + 104);

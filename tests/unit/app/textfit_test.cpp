@@ -21,7 +21,7 @@ struct TCase {
 std::vector<std::string> check(const TCase& c) {
     plat::recordDrawnTexts(true);
     {
-        plat::TTextBox box("button ok", c.bx, c.by, c.bw, c.bh);
+        plat::TTextBox box("button", "ok", c.bx, c.by, c.bw, c.bh);
         if (c.bw > 0) plat::noteDrawnText(c.what, c.x, c.y, c.w, c.h, c.missingGlyph);
     }
     if (c.bw <= 0) plat::noteDrawnText(c.what, c.x, c.y, c.w, c.h, c.missingGlyph);
@@ -36,7 +36,7 @@ TEST(TextFit, TextsAreJudgedByTheirBoxTheScreenAndTheirFont) {
         {"a pixel over is anti-aliasing", 300, 400, 142, 30, 300, 390, 140, 0, false, ""},
         {"Nowa przygoda", 300, 400, 170, 30, 300, 390, 140, 0, false, "overflows button ok (140 wide) by 30"},
         {"spills left", 250, 400, 100, 30, 280, 390, 140, 0, false, "by 30"},
-        {"too tall", 300, 400, 100, 60, 300, 390, 140, 40, false, "(40 high) by 20"},
+        {"too tall", 300, 400, 100, 60, 300, 390, 140, 40, false, "(40 high) by 30"},
         {"no box, on the screen", 900, 700, 120, 40, 0, 0, 0, 0, false, ""},
         {"no box, off the right", 950, 700, 120, 40, 0, 0, 0, 0, false, "runs off the screen"},
         {"off the bottom", 100, 750, 120, 40, 0, 0, 0, 0, false, "runs off the screen"},

@@ -76,6 +76,7 @@ void TParticleList::remove(TParticle& p) {
 void TParticleList::clear() {
     for (auto& p : items) p->list = nullptr;
     items.clear();
+    thinned = 0;
 }
 
 void drawParticles(TParticleList* list) {
@@ -346,13 +347,12 @@ namespace {
 // recipes happen all the same, so the game's random sequence does not change.
 constexpr size_t kSparkCrowd = 160;
 
-bool thinnedOut(int kind, int blend, const TParticleList& list, float& a0) {
+bool thinnedOut(int kind, int blend, TParticleList& list, float& a0) {
     if (blend != PARTICLE_LIGHT || kind < 0 || kind > 2) return false;
     const size_t n = list.size();
     if (n < kSparkCrowd) return false;
-    static unsigned counter = 0;
     const unsigned keep = n < 2 * kSparkCrowd ? 2 : 3;
-    if (++counter % keep != 0) return true;
+    if (++list.thinned % keep != 0) return true;
     a0 = std::min(1.0f, a0 * (keep == 2 ? 1.4f : 1.7f));
     return false;
 }

@@ -24,6 +24,7 @@ using PParticle = std::shared_ptr<TParticle>;
 class TParticleList {
 public:
     std::list<PParticle> items;
+    unsigned thinned = 0;  // sparks offered while crowded; cleared with the list so a run replays the same
 
     TParticleList() = default;
     ~TParticleList();

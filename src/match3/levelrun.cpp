@@ -1,6 +1,7 @@
 #include "match3/levelrun.h"
 
 #include "app/globals.h"
+#include "game/gameeffects.h"
 #include "match3/chip.h"
 #include "match3/level.h"
 #include "match3/tile.h"
@@ -34,6 +35,9 @@ void TLevelRun::start(const PLevel& level) {
     screen.puzzlesCollected = 0;
     screen.levelMs = 0;
     frames = 0;
+    // Effects left by the last game (sparks, flying chips) must not steer this one.
+    clearAllEffects();
+    if (plat::virtualTime()) plat::alignVirtualClock();
     startLevel(game, level);
 }
 

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <cmath>
+
 #include <chrono>
 #include <thread>
 
@@ -22,6 +24,7 @@ void setVirtualTime(bool on) { isVirtual = on; }
 bool virtualTime() { return isVirtual; }
 void advanceVirtualFrame() { virtualNow += 1000.0 / 60.0; }
 void advanceVirtualMs(double ms) { virtualNow += ms; }
+void alignVirtualClock() { virtualNow = (std::floor(virtualNow / 60000.0) + 1.0) * 60000.0; }
 
 void delayMs(int ms) {
     if (ms <= 0) return;

@@ -13,6 +13,9 @@ bool virtualTime();
 void advanceVirtualFrame();
 // Advances the virtual clock by `ms` milliseconds (tools that run without frames).
 void advanceVirtualMs(double ms);
+// Moves the virtual clock on to the next whole minute, so a run started there
+// sees the same frame times whatever ran before it (tools playing many games).
+void alignVirtualClock();
 // Sleeps on real time; on virtual time it only moves the clock.
 void delayMs(int ms);
 

@@ -68,14 +68,16 @@ T percentile(std::vector<T> v, int p) {
     return v[std::min(i, v.size() - 1)];
 }
 
-// FNV-1a over the game's identity: the seed of one game.
+// FNV-1a over the game's identity (level file name, match type, mode, game): the seed of one game.
 uint32_t gameSeed(const std::string& level, int type, bool timed, int game, unsigned base) {
     uint32_t h = 2166136261u;
     auto mix = [&h](const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
         for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 16777619u;
     };
-    mix(level.data(), level.size());
+    // The file's name, not its folder: the same level plays the same games in any checkout.
+    const std::string name = level.substr(level.find_last_of('/') + 1);
+    mix(name.data(), name.size());
     const int32_t parts[4] = {type, timed ? 1 : 0, game, static_cast<int32_t>(base)};
     mix(parts, sizeof parts);
     return h;

@@ -8,6 +8,7 @@ STARLIT_PACKAGES=(
   librsvg2-bin sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm vorbis-tools
   fonts-kaushanscript fonts-comfortaa fonts-dejavu-core
   xdg-utils libcurl4-openssl-dev
+  xvfb  # a virtual X display for the frame benchmark's GL run
 )
 
 say() { printf '==> %s\n' "$*"; }

@@ -552,12 +552,43 @@ PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaqu
     SDL_RenderClear(st.ren);
     draw();
     flushClear();
+    // Blending into a transparent picture leaves its colours multiplied by
+    // their alpha; drawn so, soft edges would come out dark. A transparent
+    // layer is read back and kept with plain colours instead.
+    SDL_Surface* plain = nullptr;
+    if (!opaque) {
+        plain = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (plain && SDL_RenderReadPixels(st.ren, nullptr, SDL_PIXELFORMAT_ARGB8888, plain->pixels, plain->pitch) == 0) {
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(plain->pixels) + y * plain->pitch);
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t p = row[x], a = p >> 24;
+                    if (a == 0 || a == 255) continue;
+                    auto un = [&](int shift) { return std::min(255u, (((p >> shift) & 0xffu) * 255 + a / 2) / a) << shift; };
+                    row[x] = (a << 24) | un(16) | un(8) | un(0);
+                }
+            }
+        } else if (plain) {
+            SDL_FreeSurface(plain);
+            plain = nullptr;
+        }
+    }
     SDL_SetRenderTarget(st.ren, screen);
     // The drawing state comes back as it was; counters move on.
     const int textures = st.textures;
     st = saved;
     st.textures = textures;
     applyClip();
+    if (plain) {
+        bool solid = false;
+        if (SDL_Texture* kept = textureFromSurface(plain, false, &solid)) {
+            SDL_DestroyTexture(t);
+            noteTextureDestroyed();
+            img->tex->tex = kept;
+            img->opaque = solid;
+        }
+        SDL_FreeSurface(plain);
+    }
     return img;
 }
 

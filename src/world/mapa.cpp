@@ -36,6 +36,7 @@ void TMapa::setup() {
     Gui = loadGui(dataRoot + "gfx/gui/mapa/mapa.gui");
     const std::string g = dataRoot + "gfx/gui/mapa/";
     back = loadImageChecked(g + "back.jpg");
+    backLayer.clear();
     podklad = loadImageChecked(g + "podprzycisk.png");
     const char* parks[2][2] = {{"parkOld0.png", "parkNew0.png"}, {"parkOld1.png", "parkNew1.png"}};
     for (int i = 0; i < 2; ++i) {
@@ -282,13 +283,17 @@ void TMapa::goPark() {
 
 void TMapa::_drawBack() {
     plat::resetDrawState();
-    if (back) plat::drawImage(back, 0, 0);
-    if (podklad) {
-        plat::drawImage(podklad, static_cast<float>(1024 - podklad->width), static_cast<float>(768 - podklad->height));
-        plat::setScale(-1, 1);
-        plat::drawImage(podklad, static_cast<float>(podklad->width), static_cast<float>(768 - podklad->height));
-        plat::setScale(1, 1);
-    }
+    // The town and the button stands under the cars never change: one picture.
+    backLayer.draw(0, 0, 0, 1024, 768, [this] {
+        if (back) plat::drawImage(back, 0, 0);
+        if (podklad) {
+            plat::drawImage(podklad, static_cast<float>(1024 - podklad->width),
+                            static_cast<float>(768 - podklad->height));
+            plat::setScale(-1, 1);
+            plat::drawImage(podklad, static_cast<float>(podklad->width), static_cast<float>(768 - podklad->height));
+            plat::setScale(1, 1);
+        }
+    }, back && back->opaque);
 }
 
 void TMapa::_drawPark() {

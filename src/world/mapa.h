@@ -8,6 +8,8 @@
 #include "app/ekran.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/layercache.h"
+#include "platform/turnedimage.h"
 
 class TProfile;
 class TProfileStage;
@@ -78,6 +80,7 @@ class TMapCloud {
 public:
     float x = 0, y = 0, ax = 0;  // for clouds 0 and 1, x is the angle on their arc
     int n = 0;
+    plat::TTurnedImage turned;  // clouds 0 and 1 turn slowly along their arc
     void drawRotated(const plat::PImage& img);
     void draw(const plat::PImage& img);
 };
@@ -92,6 +95,7 @@ public:
     std::vector<plat::PImage> cloudImages;  // 5
     std::vector<plat::PImage> carImages;    // model * 14 + picture
     plat::PFont starFont;
+    plat::TLayerCache backLayer;  // the town and the button stands
 
     // ---- the scene ----
     std::vector<PMapCloud> myClouds;

@@ -206,8 +206,6 @@ void TMapCloud::drawRotated(const plat::PImage& img) {
     if (x > 110) x = 65;
     x += 0.01f * frameDelta;
     if (!img) return;
-    plat::setRotation(x - 90 + (n == 0 ? 15.0f : -15.0f));
     const float a = (x - 180) * kPi / 180;
-    plat::drawImage(img, 512 + 2000 * std::cos(a), 2100 + 2000 * std::sin(a));
-    plat::setRotation(0);
+    turned.draw(img, 512 + 2000 * std::cos(a), 2100 + 2000 * std::sin(a), x - 90 + (n == 0 ? 15.0f : -15.0f));
 }

@@ -10,7 +10,13 @@
 // real-time run of the main menu shows the frame pacing: frames shown in ten
 // seconds and the process's CPU use.
 //
-//   bench_frames [--runs N] [--game PATH]... [--game-dir DIR] [--only TEXT] [--no-pacing]
+// With --x11 the game and the yardstick open a window on the X display in
+// DISPLAY with the accelerated renderer (OpenGL) instead; under a virtual
+// display with no GPU, as in
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_frames --x11
+// that is the GL renderer drawing on the CPU.
+//
+//   bench_frames [--runs N] [--game PATH]... [--game-dir DIR] [--only TEXT] [--no-pacing] [--x11]
 //
 // Several --game options measure several builds of the game side by side
 // (before and after a change). A new screen joins with one line in kScenarios.
@@ -49,16 +55,27 @@ struct TScenario {
 };
 
 // The menu's scenarios start counting once its title has landed (200 frames).
+// Every screen is measured in its busiest state.
 const TScenario kScenarios[] = {
     {"main menu at rest", "", "wait-screen MAIN-MENU; wait 220; reset-frame-stats; wait 600; quit"},
     {"main menu, pointer on the buttons", "",
      "wait-screen MAIN-MENU; wait 220; reset-frame-stats; move 94 200; wait 60; move 94 312; wait 60; "
      "move 94 422; wait 60; move 94 535; wait 60; move 122 704; wait 60; move 206 704; wait 60; "
      "move 880 600; wait 60; move 600 300; wait 180; quit"},
-    {"map, cars and clouds", "--show-screen MAPA", "wait-screen MAPA; wait 120; reset-frame-stats; wait 600; quit"},
+    {"profile manager over the menu", "--show-screen PROFILEMANAGER",
+     "wait-screen PROFILEMANAGER; wait 60; reset-frame-stats; move 400 300; wait 300; move 600 500; wait 300; quit"},
+    {"options over the menu", "--show-screen OPTIONS",
+     "wait-screen OPTIONS; wait 60; reset-frame-stats; move 512 300; wait 300; move 512 500; wait 300; quit"},
+    {"credits scrolling", "--show-screen CREDITS", "wait-screen CREDITS; wait 30; reset-frame-stats; wait 600; quit"},
+    {"awards screen", "",
+     "wait-screen MAIN-MENU; wait 220; click-item AWARDS; wait-screen AWARDS 300; wait 60; reset-frame-stats; "
+     "wait 600; quit"},
+    // Cars come every two to four seconds: after 20 s the routes are at their fullest.
+    {"map, all cars, clouds and markers", "--show-screen MAPA",
+     "wait-screen MAPA; wait 1200; reset-frame-stats; wait 600; quit", "mapper"},
     {"stage view over the map", "--show-screen STAGEVIEW",
-     "wait-screen STAGEVIEW; wait 60; reset-frame-stats; wait 600; quit"},
-    {"story 1, pictures and subtitles", "--show-screen STORY1",
+     "wait-screen STAGEVIEW; wait 60; reset-frame-stats; wait 600; quit", "mapper"},
+    {"story 1, zoom, pictures and subtitles", "--show-screen STORY1",
      "wait-screen STORY; wait 30; reset-frame-stats; wait 600; click 512 400; wait 300; quit"},
     {"comic dialog over the menu", "--show-screen COMICDIALOG",
      "wait-screen COMICDIALOG; reset-frame-stats; wait 120; click 512 300; wait 120; click 512 300; wait 120; quit"},
@@ -88,6 +105,12 @@ const TScenario kScenarios[] = {
      "wait-screen MAIN-GAME 600; wait 240; reset-frame-stats; autoplay 10; quit"},
     {"level viewer autoplay, level 2", "--play-level @GAME@/data/levels/level-2.lvl --no-effects",
      "wait-screen LEVEL-VIEWER; wait 90; reset-frame-stats; autoplay 10; quit"},
+    // The win screen while its fireworks burst; the lose screen over the dimmed board.
+    {"win screen, fireworks", "--start-level 1 --mode relaxed",
+     "wait-screen MAIN-GAME; wait 300; click 500 400; wait 60; autoplay 100; wait-screen WINSCREEN 3000; "
+     "reset-frame-stats; wait 600; quit"},
+    {"lose screen", "--start-level 1 --mode timed",
+     "wait-screen MAIN-GAME; wait-screen LOSESCREEN 12000; wait 40; reset-frame-stats; wait 600; quit"},
     // The park at its fullest: every object, every visitor, birds, clouds, smoke and sparkles.
     {"park rebuilt, every visitor out", "--show-screen PARK",
      "wait-screen PARK; wait 120; reset-frame-stats; wait 600; quit", "park-full"},
@@ -141,10 +164,14 @@ std::vector<std::string> words(const std::string& s) {
 struct TEmptyFrame {
     SDL_Window* win = nullptr;
     SDL_Renderer* ren = nullptr;
-    bool open() {
+    std::string name;
+    bool open(bool accelerated) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         win = SDL_CreateWindow("empty", 0, 0, 1024, 768, 0);
-        ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        ren = win ? SDL_CreateRenderer(win, -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE)
+                  : nullptr;
+        SDL_RendererInfo info;
+        if (ren && SDL_GetRendererInfo(ren, &info) == 0) name = info.name;
         return ren != nullptr;
     }
     // Mean and p99 over n frames, in ms, of the time and of the CPU time.
@@ -233,7 +260,13 @@ struct TFigures {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    bool x11 = false;
+    for (int i = 1; i < argc; ++i) x11 = x11 || std::string(argv[i]) == "--x11";
+    if (x11 && !std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "--x11: no X display (DISPLAY is not set; run it under xvfb-run)\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", x11 ? "x11" : "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     int runs = 3;
     bool pacing = true;
@@ -251,9 +284,10 @@ int main(int argc, char** argv) {
         else if (a == "--game-dir") gameDir = value();
         else if (a == "--only") only = value();
         else if (a == "--no-pacing") pacing = false;
+        else if (a == "--x11") continue;
         else {
-            std::fprintf(stderr,
-                         "usage: bench_frames [--runs N] [--game PATH]... [--game-dir DIR] [--only TEXT] [--no-pacing]\n");
+            std::fprintf(stderr, "usage: bench_frames [--runs N] [--game PATH]... [--game-dir DIR] [--only TEXT] "
+                                 "[--no-pacing] [--x11]\n");
             return 2;
         }
     }
@@ -283,8 +317,8 @@ int main(int argc, char** argv) {
     }
 
     TEmptyFrame empty;
-    if (!empty.open()) {
-        std::fprintf(stderr, "no software renderer: %s\n", SDL_GetError());
+    if (!empty.open(x11)) {
+        std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
         return 1;
     }
     std::vector<const TScenario*> chosen;
@@ -346,7 +380,11 @@ int main(int argc, char** argv) {
     // Wall time is what a player sees; CPU time is the steadier figure while
     // other work shares the machine.
     const double e = median(emptyFrame.mean), ec = median(emptyFrame.cpuMean);
-    std::printf("software renderer, headless, 1024 x 768; medians of %d run(s)\n", runs);
+    if (x11)
+        std::printf("X display %s, renderer %s, 1024 x 768; medians of %d run(s)\n", std::getenv("DISPLAY"),
+                    empty.name.c_str(), runs);
+    else
+        std::printf("software renderer, headless, 1024 x 768; medians of %d run(s)\n", runs);
     std::printf("empty frame e (bare SDL clear + present): mean %.3f ms, p99 %.3f ms; CPU mean %.3f ms, p99 %.3f ms\n\n",
                 e, median(emptyFrame.p99), ec, median(emptyFrame.cpuP99));
     for (size_t gi = 0; gi < games.size(); ++gi) {

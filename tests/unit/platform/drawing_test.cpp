@@ -9,6 +9,8 @@
 
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/layercache.h"
+#include "platform/turnedimage.h"
 #include "testsupport.h"
 
 namespace {
@@ -200,6 +202,68 @@ TEST_F(Drawing, ALayerLooksAsDrawingItDirectlyAndLeavesTheStateAsItWas) {
     plat::cls();
     plat::drawImage(layer, 0, 0);
     EXPECT_LE(largestDifference(direct, shot()), 0);
+}
+
+// Soft edges blended into a transparent layer must not come out darker when
+// the layer is shown over something else; the cache makes the layer once.
+TEST_F(Drawing, ATransparentLayerLooksAsDrawingItsPartsDirectly) {
+    plat::PImage img = sprite();
+    auto parts = [&] {
+        plat::drawImage(img, 30, 30, 0);
+        plat::setAlpha(0.6f);
+        plat::drawImage(img, 38, 34, 1);  // overlapping, half transparent
+        plat::setAlpha(1);
+        plat::drawImage(img, 80, 50, 1);
+    };
+    backdrop();
+    parts();
+    const auto direct = shot();
+    plat::TLayerCache layer;
+    for (int frame = 0; frame < 3; ++frame) {
+        backdrop();
+        layer.draw(7, 0, 0, kW, kH, parts);
+        EXPECT_LE(largestDifference(direct, shot()), 3) << "frame " << frame;
+    }
+    EXPECT_EQ(layer.builds(), 1);
+    layer.draw(8, 0, 0, kW, kH, parts);  // a new key makes it again
+    EXPECT_EQ(layer.builds(), 2);
+}
+
+// A picture turned in steps looks like the renderer turning it, and a steady
+// turn never makes a whole turn in one frame after the first.
+TEST_F(Drawing, ATurnedPictureLooksAsTurningItAndTurnsAheadOfTime) {
+    std::vector<uint32_t> px(60 * 40);
+    auto* b = reinterpret_cast<uint8_t*>(px.data());
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const float d = std::hypot((x - 29.5f) / 29, (y - 19.5f) / 19);
+            uint8_t* p = b + (y * 60 + x) * 4;
+            p[0] = static_cast<uint8_t>(200 + x / 2), p[1] = 230, p[2] = static_cast<uint8_t>(180 + y);
+            p[3] = d > 1 ? 0 : static_cast<uint8_t>(255 * std::min(1.0f, (1 - d) * 4));
+        }
+    plat::PImage img = plat::createImage(60, 40, px.data());
+    plat::midHandleImage(img);
+    plat::TTurnedImage turned(0.2f);
+    for (float deg : {12.0f, -7.4f}) {
+        backdrop();
+        plat::setRotation(deg);
+        plat::drawImage(img, 60, 45);
+        plat::setRotation(0);
+        const auto direct = shot();
+        backdrop();
+        turned.draw(img, 60, 45, deg);
+        const auto mine = shot();
+        int off = 0;
+        for (size_t i = 0; i < direct.size(); ++i)
+            for (int s = 0; s < 24; s += 8)
+                if (std::abs(int((direct[i] >> s) & 0xff) - int((mine[i] >> s) & 0xff)) > 48) ++off;
+        EXPECT_LE(off, 40) << deg;  // only a few edge pixels, sampled a little differently
+    }
+    // Once it has seen which way the angle goes (the turn above went the other way).
+    for (int f = 0; f < 30; ++f) turned.draw(img, 60, 45, -7.4f + 0.01f * static_cast<float>(f));
+    const int jumps = turned.wholeTurns();
+    for (int f = 30; f < 300; ++f) turned.draw(img, 60, 45, -7.4f + 0.01f * static_cast<float>(f));
+    EXPECT_EQ(turned.wholeTurns(), jumps);
 }
 
 TEST_F(Drawing, TextKeepsItsColour) {

@@ -229,10 +229,27 @@ void TStoryImage::draw() {
     if (plat::millisecs() < time || typ == 3 || !img || started == 0) return;
     plat::setAlpha(alpha);
     plat::setScale(scale * scaleX, scale * scaleY);
-    plat::setRotation(rot);
     plat::setBlend(plat::BLEND_ALPHA);
     plat::setColor(255, 255, 255);
+    if (rot != 0 && scale * scaleX == 1 && scale * scaleY == 1) {
+        // Tilted about its handle: the middle lands where the tilt takes it.
+        const float a = rot * 3.14159265f / 180, mx = img->width / 2.0f - img->handleX,
+                    my = img->height / 2.0f - img->handleY;
+        turned.draw(img, drawX + mx * std::cos(a) - my * std::sin(a), drawY + mx * std::sin(a) + my * std::cos(a), rot);
+        plat::setScale(1, 1);
+        return;
+    }
+    plat::setRotation(rot);
     plat::drawImage(img, drawX, drawY);
+}
+
+bool TStoryImage::coversScreen() const {
+    if (plat::millisecs() < time || typ == 3 || !img || started == 0 || !img->opaque || alpha < 1 || rot != 0)
+        return false;
+    const float sx = scale * scaleX, sy = scale * scaleY;
+    if (sx <= 0 || sy <= 0) return false;
+    const float left = drawX - img->handleX * sx, top = drawY - img->handleY * sy;
+    return left <= 0 && top <= 0 && left + img->width * sx >= 1024 && top + img->height * sy >= 768;
 }
 
 // ---- subtitles ---------------------------------------------------------------------------------
@@ -316,7 +333,11 @@ void TStoryPart::_drawPaskiStory1() {
 }
 
 void TStoryPart::draw() {
-    for (auto& im : images) im->draw();
+    // Pictures under one that covers the whole screen are not drawn.
+    size_t first = 0;
+    for (size_t i = 0; i < images.size(); ++i)
+        if (images[i]->coversScreen()) first = i;
+    for (size_t i = first; i < images.size(); ++i) images[i]->draw();
     for (auto& im : images)
         if (im->onTop) im->draw();
     plat::resetDrawState();

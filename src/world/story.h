@@ -8,6 +8,7 @@
 #include "datafiles/rcmfile.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/turnedimage.h"
 
 // The picture stories of the quest: one when a new quest begins, one after
 // each of the park's milestones. A story is a run of parts; on each part
@@ -79,8 +80,11 @@ public:
     int txtToRelease = 0;
     int64_t started = 0;   // when its motion began; 0 not yet
     float per = 0;
+    plat::TTurnedImage turned;  // a tilted picture, tilted once
 
     void draw();
+    // Shown now, opaque and whole, over the whole screen: nothing under it shows.
+    bool coversScreen() const;
     void _update_Typ_1();
     void _update_Typ_2();
     void _update_Typ_4();

@@ -140,6 +140,7 @@ TPark::TPark() {
 TProfile* TPark::profile() const { return profileSource ? profileSource() : nullptr; }
 
 void TPark::setup() {
+    objectsLayer.clear();
     _setupGFX();
     _setupClouds();
     _setupObjects();
@@ -837,10 +838,33 @@ void TPark::_drawObjects() {
     std::stable_sort(drawObjects.begin(), drawObjects.end(),
                      [](const TDrawObj& a, const TDrawObj& b) { return a.position < b.position; });
     plat::resetDrawState();
+    // While nothing fades or pulses the objects make one picture, made again
+    // when one is bought, cleared or replaced.
+    bool still = true;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    uint64_t key = 0;
     for (const TDrawObj& d : drawObjects) {
         if (!d.img) continue;
-        plat::setAlpha(d.alpha);
-        plat::drawImage(d.img, d.x, d.y);
+        still = still && d.alpha == 1;
+        const float l = d.x - d.img->handleX, t = d.y - d.img->handleY;
+        x0 = std::min(x0, l), y0 = std::min(y0, t);
+        x1 = std::max(x1, l + float(d.img->width)), y1 = std::max(y1, t + float(d.img->height));
+        key = plat::layerKey(plat::layerKey(plat::layerKey(key, reinterpret_cast<uintptr_t>(d.img.get())),
+                                            static_cast<uint64_t>(std::lround(d.x * 16))),
+                             static_cast<uint64_t>(std::lround(d.y * 16)));
+    }
+    if (still && x1 > x0) {
+        const float lx = std::floor(x0), ly = std::floor(y0);
+        objectsLayer.draw(key, lx, ly, int(std::ceil(x1 - lx)), int(std::ceil(y1 - ly)), [&] {
+            for (const TDrawObj& d : drawObjects)
+                if (d.img) plat::drawImage(d.img, d.x - lx, d.y - ly);
+        });
+    } else {
+        for (const TDrawObj& d : drawObjects) {
+            if (!d.img) continue;
+            plat::setAlpha(d.alpha);
+            plat::drawImage(d.img, d.x, d.y);
+        }
     }
     // The object under the pointer shows where it will stand.
     const bool dialog = parkHooks.dialogActive && parkHooks.dialogActive();

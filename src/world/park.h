@@ -8,6 +8,7 @@
 #include "app/ekran.h"
 #include "platform/audio.h"
 #include "platform/font.h"
+#include "platform/layercache.h"
 #include "world/parklife.h"
 #include "world/parkobj.h"
 
@@ -93,6 +94,7 @@ public:
     float pickedPer = 0, dPickedPer = 0;
     float butPanelA = 0, dButPanelA = 0;
     std::vector<TDrawObj> drawObjects;
+    plat::TLayerCache objectsLayer;  // the standing objects while none fades
     int panelikX = 0, panelikY = 0;
     int isBuyOver = 0;
     PParkButton overButton;

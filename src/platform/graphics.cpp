@@ -328,9 +328,14 @@ void setWindowSize(int w, int h) {
 }
 bool isFullScreen() { return st.fullScreen; }
 
+namespace {
+void dropDimPicture();
+}  // namespace
+
 void closeDisplay() {
     st.clearPending = false;
     clearSprites();
+    dropDimPicture();
     if (st.ren) SDL_DestroyRenderer(st.ren);
     if (st.win) SDL_DestroyWindow(st.win);
     st.ren = nullptr;
@@ -931,16 +936,75 @@ void drawImageShadowed(const PImage& img, float x, float y, int frame, float dx,
 
 // ---- shapes -------------------------------------------------------------------
 
+namespace {
+// The software renderer blends a filled rectangle a channel at a time with a
+// division per pixel; the same black over it as a picture with an alpha goes
+// through its fast blitter, several times quicker. Screens dim and fade with
+// black rectangles the size of the screen, so they go that way there.
+struct TDimPicture {
+    SDL_Renderer* ren = nullptr;
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    bool software = false;
+} dim;
+
+void dropDimPicture() {
+    if (dim.tex) {
+        SDL_DestroyTexture(dim.tex);
+        noteTextureDestroyed();
+    }
+    dim = TDimPicture{};
+}
+
+bool drawDim(const SDL_FRect& r, uint8_t alpha) {
+    if (dim.ren != st.ren) {
+        dropDimPicture();
+        dim.ren = st.ren;
+        SDL_RendererInfo info;
+        dim.software = SDL_GetRendererInfo(st.ren, &info) == 0 && std::strcmp(info.name, "software") == 0;
+    }
+    if (!dim.software) return false;
+    const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return false;
+    if (!dim.tex || w > dim.w || h > dim.h) {
+        if (dim.tex) {
+            SDL_DestroyTexture(dim.tex);
+            noteTextureDestroyed();
+            dim.tex = nullptr;
+        }
+        const int tw = std::max(w, dim.w), th = std::max(h, dim.h);
+        SDL_Texture* t = SDL_CreateTexture(st.ren, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, tw, th);
+        if (!t) return false;
+        noteTextureCreated();
+        std::vector<uint32_t> black(static_cast<size_t>(tw) * th, 0);
+        SDL_UpdateTexture(t, nullptr, black.data(), tw * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        dim.tex = t;
+        dim.w = tw;
+        dim.h = th;
+    }
+    SDL_SetTextureColorMod(dim.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(dim.tex, alpha);
+    const SDL_Rect src{0, 0, w, h};
+    const SDL_FRect dst{r.x, r.y, static_cast<float>(w), static_cast<float>(h)};
+    return SDL_RenderCopyF(st.ren, dim.tex, &src, &dst) == 0;
+}
+}  // namespace
+
 void drawRect(float x, float y, float w, float h) {
     if (!st.ren || st.alpha <= 0) return;
     flushClear();
-    SDL_SetRenderDrawBlendMode(st.ren, sdlBlend(st.blend));
-    SDL_SetRenderDrawColor(st.ren, st.r, st.g, st.b, alphaByte(st.alpha));
+    const uint8_t alpha = alphaByte(st.alpha);
+    // Blending at full alpha is plain painting.
+    const TBlend blend = st.blend == BLEND_ALPHA && alpha == 255 ? BLEND_SOLID : st.blend;
+    SDL_SetRenderDrawBlendMode(st.ren, sdlBlend(blend));
+    SDL_SetRenderDrawColor(st.ren, st.r, st.g, st.b, alpha);
     if (st.rot == 0) {
         float x0, y0, x1, y1;
         transformPoint(-st.hx, -st.hy, x, y, x0, y0);
         transformPoint(w - st.hx, h - st.hy, x, y, x1, y1);
         SDL_FRect r{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        if (blend == BLEND_ALPHA && st.r == 0 && st.g == 0 && st.b == 0 && drawDim(r, alpha)) return;
         SDL_RenderFillRectF(st.ren, &r);
         return;
     }

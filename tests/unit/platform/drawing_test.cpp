@@ -266,6 +266,41 @@ TEST_F(Drawing, ATurnedPictureLooksAsTurningItAndTurnsAheadOfTime) {
     EXPECT_EQ(turned.wholeTurns(), jumps);
 }
 
+// Dims and fades (black at an alpha, any colour at full alpha) take faster
+// paths than a blended fill: the look must be the blend's.
+TEST_F(Drawing, RectanglesLookAsBlendingThem) {
+    backdrop();
+    const auto under = shot();
+    struct TCase {
+        int r, g, b;
+        float alpha;
+        const char* what;
+    } cases[] = {{0, 0, 0, 0.45f, "a dim"}, {0, 0, 0, 1, "black"}, {250, 120, 30, 1, "a colour"},
+                 {250, 120, 30, 0.3f, "a colour at an alpha"}};
+    for (const auto& c : cases) {
+        backdrop();
+        plat::setColor(c.r, c.g, c.b);
+        plat::setAlpha(c.alpha);
+        plat::drawRect(10, 12, 70, 50);
+        plat::resetDrawState();
+        const auto px = shot();
+        const int a = static_cast<int>(std::lround(c.alpha * 255));
+        int worst = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool in = x >= 10 && x < 80 && y >= 12 && y < 62;
+                const uint32_t u = under[y * kW + x], p = px[y * kW + x];
+                const int want[3] = {c.r, c.g, c.b};
+                for (int k = 0; k < 3; ++k) {
+                    const int d = static_cast<int>((u >> (16 - 8 * k)) & 0xff);
+                    const int expect = in ? (want[k] * a + d * (255 - a) + 127) / 255 : d;
+                    worst = std::max(worst, std::abs(expect - static_cast<int>((p >> (16 - 8 * k)) & 0xff)));
+                }
+            }
+        EXPECT_LE(worst, 2) << c.what;
+    }
+}
+
 TEST_F(Drawing, TextKeepsItsColour) {
     plat::PFont f = plat::loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 28);
     ASSERT_NE(f, nullptr);

@@ -86,10 +86,10 @@ void TTurnedImage::show(const TTurn& t) {
     haveShown = true;
 }
 
-void TTurnedImage::draw(const PImage& img, float x, float y, float degrees) {
-    if (!img) return;
-    if (img.get() != source) {
-        source = img.get();
+bool TTurnedImage::turnTo(const PImage& img, float degrees) {
+    if (!img) return false;
+    if (img != source) {
+        source = img;
         src = imagePixels(img);
         sw = img->width;
         sh = img->height;
@@ -111,14 +111,7 @@ void TTurnedImage::draw(const PImage& img, float x, float y, float degrees) {
             }
         }
     }
-    if (!shown) {
-        // No pixels to turn: the renderer turns the picture itself.
-        const float r = getRotation();
-        setRotation(degrees);
-        drawImage(img, x - img->width / 2.0f + img->handleX, y - img->height / 2.0f + img->handleY);
-        setRotation(r);
-        return;
-    }
+    if (!shown) return false;
     const int s = static_cast<int>(std::lround(degrees / step));
     if (!haveShown || s != shownStep) {
         if (haveShown) direction = s > shownStep ? 1 : -1;
@@ -129,6 +122,21 @@ void TTurnedImage::draw(const PImage& img, float x, float y, float degrees) {
         work(next, next.h);
         show(next);
         next.px.clear();
+    }
+    return true;
+}
+
+void TTurnedImage::prepare(const PImage& img, float degrees) { turnTo(img, degrees); }
+
+void TTurnedImage::draw(const PImage& img, float x, float y, float degrees) {
+    if (!img) return;
+    if (!turnTo(img, degrees)) {
+        // No pixels to turn: the renderer turns the picture itself.
+        const float r = getRotation();
+        setRotation(degrees);
+        drawImage(img, x - img->width / 2.0f + img->handleX, y - img->height / 2.0f + img->handleY);
+        setRotation(r);
+        return;
     }
     // The next step, a slice a frame: done well within the frames it takes to get there.
     if (next.px.empty() || next.step != shownStep + direction) begin(next, shownStep + direction);

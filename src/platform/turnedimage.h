@@ -18,6 +18,8 @@ public:
     // Draws `img` (frame 0) turned clockwise by `degrees` about its middle,
     // the middle at (x, y), with the current alpha and blend.
     void draw(const PImage& img, float x, float y, float degrees);
+    // Turns the picture now (while a screen loads), so its first frame need not.
+    void prepare(const PImage& img, float degrees);
     // Turns made in one go, because the angle jumped (tests and benchmarks).
     int wholeTurns() const { return whole; }
 
@@ -28,12 +30,13 @@ private:
         int rowsDone = 0;
         std::vector<uint32_t> px;  // ARGB, plain colours
     };
+    bool turnTo(const PImage& img, float degrees);  // false: no pixels to turn
     void begin(TTurn& t, int s) const;
     void work(TTurn& t, int rows) const;
     void show(const TTurn& t);
 
     float step;
-    const TImage* source = nullptr;
+    PImage source;  // the picture turned (kept, so its pixels stay its own)
     std::vector<uint32_t> src;  // the picture's ARGB pixels
     int sw = 0, sh = 0;
     PImage shown;               // a texture big enough for every angle

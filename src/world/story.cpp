@@ -377,6 +377,7 @@ void TStory::loadScript(int id, const TStoryScript& script, int hero) {
             im->hx = d.hx, im->hy = d.hy, im->typ = d.typ, im->onTop = d.onTop;
             im->moveAlong = d.moveAlong, im->txtToRelease = d.txtToRelease;
             im->timeFrame = std::max(1, d.timeFrame);
+            if (im->img && im->rot != 0) im->turned.prepare(im->img, im->rot);
             part->images.push_back(im);
         }
         int k = 0;

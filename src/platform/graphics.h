@@ -103,8 +103,10 @@ PImage createImage(int w, int h, const uint32_t* rgba);
 // A static layer drawn once: `draw` runs with the drawing calls going into a
 // picture of w x h units (origin 0, no viewport, drawing state reset) instead
 // of the screen. An `opaque` layer covers every pixel and draws without
-// blending. Screens draw their unchanging parts so instead of every frame.
-// Null when the renderer cannot draw into pictures.
+// blending. Screens draw their unchanging parts so instead of every frame
+// (see TLayerCache). A transparent layer keeps plain colours, so it shows
+// over anything as its parts drawn there would. Null when the renderer
+// cannot draw into pictures.
 PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaque = false);
 void setImageHandle(const PImage& img, float x, float y);
 void midHandleImage(const PImage& img);

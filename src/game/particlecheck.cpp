@@ -5,6 +5,8 @@
 #include "game/particles.h"
 #include "platform/graphics.h"
 
+#include <algorithm>
+
 namespace {
 const char* const kFile = "data/particles.dat";
 // The highest picture kind a spawn recipe asks for (chain debris).
@@ -17,7 +19,10 @@ void checkParticleData(TDataCheck& c) {
         if (last < kHighestKind)
             c.problem(kFile, "particles::i is " + std::to_string(last) + "; the effects use kinds up to " +
                                  std::to_string(kHighestKind));
-        for (int i = 0; i <= last; ++i) {
+        if (last > kMaxParticleKinds)
+            c.problem(kFile, "particles::i is " + std::to_string(last) + "; at most " +
+                                 std::to_string(kMaxParticleKinds) + " kinds are read");
+        for (int i = 0; i <= std::min(last, kMaxParticleKinds); ++i) {
             const std::string key = "particles::p" + std::to_string(i);
             const std::string path = f->getString(key);
             if (path.empty()) c.problem(kFile, key + " names no picture", "particles");

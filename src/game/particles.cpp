@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/startup.h"
 #include "datafiles/rcmfile.h"
+#include "match3/m3count.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/system.h"
@@ -100,7 +101,8 @@ void clearParticles(TParticleList* list) { listOr(list).clear(); }
 void TParticle::setup() {
     particleImages.clear();
     PRCMFile f = loadRCMFile(dataRoot + "data/particles.dat");
-    int last = f->getInt("particles::i");
+    // A damaged count must not make start-up try millions of pictures.
+    const int last = cappedCount(f->getInt("particles::i"), "data/particles.dat particles::i", kMaxParticleKinds);
     for (int i = 0; i <= last; ++i) {
         std::string path = dataRoot + f->getString("particles::p" + std::to_string(i));
         plat::PImage img = plat::loadImage(path, kFlags);

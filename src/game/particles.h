@@ -136,6 +136,8 @@ public:
 };
 
 // ---- picture tables (filled by the set-up functions during loading) ----
+// The most picture kinds "data/particles.dat" may list (the effects use 0 to 20).
+constexpr int kMaxParticleKinds = 255;
 extern std::vector<plat::PImage> particleImages;
 extern std::vector<plat::PImage> captionImages;  // 10
 extern std::vector<plat::PImage> scoreDigits;    // 0-9 and the plus sign at 10

@@ -10,6 +10,7 @@
 #include "datafiles/textcodec.h"
 #include "match3/level.h"
 #include "match3/levelmanager.h"
+#include "match3/m3count.h"
 #include "options/options.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -105,7 +106,8 @@ int runCheckSaves(const std::vector<std::string>&) {
     TFileCheck c;
     PRCMFile list = strictFile(c, profilesFile, "Profiles::ActProfile");
     if (list) {
-        const int n = list->getInt("Profiles::i");
+        // A damaged count must not keep the check going for hours.
+        const int n = cappedCount(list->getInt("Profiles::i"), profilesFile + " Profiles::i");
         int names = 0;
         for (int k = 1; k <= n; ++k) {
             const std::string name = list->getString("Profiles::Profile" + std::to_string(k), 0);

@@ -26,3 +26,15 @@ catalogue=${STARLIT_GAME_DIR:-$bin/../game}/data/parkObjects.dat
 replay fuzz_parkobjects $catalogue "$src"/tests/fuzz/parkobjects/*.dat
 replay fuzz_story "$src"/content/data/gameStory-*.dat
 replay fuzz_dialogs "$src"/content/data/dialogs.dat
+replay fuzz_settings "$src"/tests/fuzz/settings/*.dat
+# Awards and the tutorial take their text files after a "--" line.
+for lang in "$src"/content/txt/*/; do
+  { cat "$src"/content/data/awards.dat; printf '\n--\n'; cat "$lang"awardsFemale.txt; printf '\n--\n'
+    cat "$lang"awardsMale.txt; } >"$out/awards-$(basename "$lang").seed"
+  { cat "$src"/content/data/tutorial.dat; printf '\n--\n'; cat "$lang"tutorial.txt; } >"$out/tutorial-$(basename "$lang").seed"
+done
+replay fuzz_awards "$src"/content/data/awards.dat "$out"/awards-*.seed
+replay fuzz_tutorial "$src"/content/data/tutorial.dat "$out"/tutorial-*.seed
+replay fuzz_particles "$src"/content/data/particles.dat
+replay fuzz_moregames "$src"/content/data/MORE_GAMES.dat
+replay fuzz_boardtables "$src"/content/data/{chips,bonusy,tiles,frames,backgrounds}.dat

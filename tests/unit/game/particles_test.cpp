@@ -5,9 +5,11 @@
 #include <cmath>
 #include <functional>
 
+#include "app/globals.h"
 #include "game/particles.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -248,6 +250,18 @@ TEST_F(Particles, RecipesMakeWellFormedParticles) {
     fireStreak(0, 0, 41, -31);
     EXPECT_FLOAT_EQ(allParticles.items.front()->mx, 20);
     EXPECT_FLOAT_EQ(allParticles.items.front()->my, -15);
+}
+
+TEST_F(Particles, ADamagedKindCountNeverMakesTheLoadTryMillionsOfPictures) {
+    TTempDir dir;
+    dir.write("data/particles.dat", "particles {\n\ti = 2000000000\n\tp0 = \"gfx/spark.png\"\n}\n");
+    TLogCapture log;
+    dataRoot = dir.path() + "/";
+    TParticle::setup();
+    dataRoot.clear();
+    EXPECT_EQ(particleImages.size(), static_cast<size_t>(kMaxParticleKinds) + 1);
+    EXPECT_TRUE(log.contains("particles::i cut to"));
+    particleImages.clear();
 }
 
 }  // namespace

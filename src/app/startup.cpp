@@ -94,7 +94,8 @@ void printGameHelp() {
         "  --window             a window, for this run only (default: as the settings say)\n"
         "  --user-dir DIR       per-user folder for settings, profiles and the debug log\n"
         "                       (default: $XDG_DATA_HOME/Starlit-Keepers; also STARLIT_USER_DIR)\n"
-        "  --game-dir DIR       game folder to run from (default: the folder 'game' beside the program)\n"
+        "  --game-dir DIR       game folder to run from (default: the folder 'game' beside the program,\n"
+        "                       or ../share/starlit-keepers from it once installed)\n"
         "  --seed N             seed the game's random generator\n"
         "  --virtual-time       the clock moves exactly one 1/60 s frame per frame; no waiting\n"
         "  --script FILE        drive the game from a script of input steps\n"
@@ -323,8 +324,15 @@ bool enterGameFolder() {
         if (const char* env = std::getenv("STARLIT_GAME_DIR"); env && *env) dir = env;
     }
     if (dir.empty()) {
-        std::string beside = plat::joinPath(plat::executableDir(), "game");
-        dir = plat::fileType(beside) == plat::FILETYPE_DIR ? beside : gameOptions.startDir;
+        // Beside the program in the build tree; PREFIX/share/starlit-keepers once
+        // installed to PREFIX/bin, wherever PREFIX is.
+        const std::string exe = plat::executableDir();
+        for (const std::string& c : {plat::joinPath(exe, "game"), plat::joinPath(exe, "../share/starlit-keepers")})
+            if (plat::fileType(c) == plat::FILETYPE_DIR) {
+                dir = c;
+                break;
+            }
+        if (dir.empty()) dir = gameOptions.startDir;
     }
     if (!plat::changeDir(dir)) {
         std::fprintf(stderr, "cannot enter the game folder %s\n", dir.c_str());

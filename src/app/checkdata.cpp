@@ -91,6 +91,8 @@ void checkCore(TDataCheck& c) {
         lang = trim(bytes);
         if (!validLanguageCode(lang))
             c.problem("data/lang.txt", "not a language code (1 to 15 letters, digits, - and _)", "start-up");
+        else if (plat::fileType(plat::resolvePath("txt/" + lang)) != plat::FILETYPE_DIR)
+            c.problem("data/lang.txt", "names the language \"" + lang + "\", which has no folder txt/" + lang, "start-up");
     }
     c.text("txt/names.txt", "window title");
     c.text("txt/pause.txt", "pause screen");

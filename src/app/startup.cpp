@@ -411,7 +411,12 @@ int runGame() {
         } else {
             std::string code = trim(bytes);  // one character per byte
             // The code names a folder: nothing but a short code may become a path.
-            if (validLanguageCode(code)) {
+            const bool wellFormed = validLanguageCode(code);
+            if (wellFormed && plat::fileType(plat::resolvePath(dataRoot + "txt/" + code)) != plat::FILETYPE_DIR) {
+                // A cut or mistyped code would otherwise end the run on some text file of it.
+                reportDataError(dataRoot + "data/lang.txt names the language \"" + code + "\", which has no folder txt/" +
+                                code);
+            } else if (wellFormed) {
                 language = code;
             } else {
                 std::string shown;

@@ -80,6 +80,11 @@ copy "$out/badfont"; rm "$out/badfont/gfx/fonts/Bookman.ttf"; echo "not a font" 
 fatal badfont "gfx/fonts/Bookman.ttf"
 copy "$out/langpath"; rm "$out/langpath/data/lang.txt"; echo "../../../../etc" >"$out/langpath/data/lang.txt"
 fatal langpath "data/lang.txt"
+# A language file cut to a code of no language: named, not the text file that would fail next.
+copy "$out/langcut"; rm "$out/langcut/data/lang.txt"; printf 'e' >"$out/langcut/data/lang.txt"
+fatal langcut 'data/lang.txt names the language "e", which has no folder txt/e'
+check "$out/langcut"
+names 'data/lang.txt: names the language "e", which has no folder txt/e'
 # A damaged language file: its bytes reach the message and the trace escaped.
 copy "$out/langbytes"; rm "$out/langbytes/data/lang.txt"; printf 'e\001n"\\\377\n' >"$out/langbytes/data/lang.txt"
 fatal langbytes "data/lang.txt"

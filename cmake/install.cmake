@@ -51,7 +51,7 @@ foreach(entry ${_shots})
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_dist}/screenshots
     COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run-script.sh $<TARGET_FILE:starlit> ${src} ${run}
     COMMAND ${CMAKE_COMMAND} -E copy ${run}/${pic} ${shot}
-    DEPENDS starlit content ${src} ${CMAKE_SOURCE_DIR}/tests/e2e/run-script.sh
+    DEPENDS ${src} ${CMAKE_SOURCE_DIR}/tests/e2e/run-script.sh
     COMMENT "screenshot ${script}/${pic}" VERBATIM)
   list(APPEND _dist_outputs ${shot})
   if(_first)
@@ -72,6 +72,9 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/starlit-keepers.desktop.in ${_dist}/${ST
 configure_file(${CMAKE_SOURCE_DIR}/dist/starlit-keepers.metainfo.xml.in ${_dist}/${STARLIT_APP_ID}.metainfo.xml @ONLY)
 
 add_custom_target(dist ALL DEPENDS ${_dist_outputs})
+# Only ordered after the game, not remade with every build of it: a clean
+# build (or a changed script) takes the pictures again.
+add_dependencies(dist starlit content)
 
 install(PROGRAMS $<TARGET_FILE:starlit> DESTINATION bin RENAME starlit-keepers)
 # Marker files switch on tester features: never shipped, even if one was left in the build.

@@ -9,6 +9,7 @@ STARLIT_PACKAGES=(
   fonts-kaushanscript fonts-comfortaa fonts-dejavu-core
   xdg-utils libcurl4-openssl-dev
   xvfb  # a virtual X display for the frame benchmark's GL run
+  desktop-file-utils appstream python3
 )
 
 say() { printf '==> %s\n' "$*"; }

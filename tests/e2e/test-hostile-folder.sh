@@ -61,9 +61,11 @@ gamedir=$(cd "$(dirname "$game")/game" && pwd -P)
 rm -rf "$out"; mkdir -p "$out"
 command -v python3 >/dev/null || { echo "FAIL: python3 is needed for the random bytes"; exit 1; }
 
-# Every file the game reads as text, and a sample of the media.
+# Every file the game reads as text (a sample of the levels), and a sample of the media.
 mapfile -t files < <(cd "$gamedir" && {
-  find data txt -type f
+  find data txt -type f ! -path 'data/levels/*'
+  # The levels share one reader (fuzzed on its own): a sample of them.
+  find data/levels -type f | sort | awk 'NR % 12 == 1'
   find gfx -type f ! -name '*.png' ! -name '*.jpg' ! -name '*.ttf' ! -name '*.otf'
   echo gfx/icon.png; echo gfx/gui/cursor0.png
   find gfx -type f \( -name '*.png' -o -name '*.jpg' \) | sort | awk 'NR % 150 == 7'

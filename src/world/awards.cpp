@@ -95,9 +95,9 @@ void checkAward(int id, TEkran* screen) {
 }  // namespace
 
 void loadAwards() {
-    PRCMFile f = loadRCMFile("data/awards.dat");
-    PTxtFile female = loadLangText("txt/awardsFemale.txt");
-    PTxtFile male = loadLangText("txt/awardsMale.txt");
+    PRCMFile f = loadRCMFile(dataRoot + "data/awards.dat");
+    PTxtFile female = loadLangText(dataRoot + "txt/awardsFemale.txt");
+    PTxtFile male = loadLangText(dataRoot + "txt/awardsMale.txt");
     fillCatalogues(*f, female ? female->txt : std::vector<std::string>{}, male ? male->txt : std::vector<std::string>{});
     if (awardsMale.empty()) plat::debugLog("awards: data/awards.dat lists no awards");
     // Profiles keep award ids; ids the catalogue lacks are dropped when a profile is read.

@@ -598,6 +598,9 @@ void TPark::BuyOk() {
     }
     playSound("Coin 1");
     traceEvent("park-buy", {{"id", traceRaw(std::to_string(o->id))}, {"cash", traceRaw(std::to_string(p->allCash))}});
+    // Each purchase is saved at once: a game killed in the park keeps what
+    // was paid for and the cash it cost, together.
+    if (saveProfiles) saveProfiles();
 }
 
 void TPark::BuyObject(const PParkObj& o) {

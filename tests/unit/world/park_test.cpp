@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "app/startup.h"
 #include "datafiles/rcmfile.h"
 #include "platform/clock.h"
 #include "world/park.h"
@@ -164,6 +165,25 @@ TEST_F(ParkTest, TooLittleCashShakesTheButtonAndTheExactPriceBuys) {
     EXPECT_EQ(b->used, 1);
     EXPECT_EQ(player.isKupioneRaz, 1);
     EXPECT_EQ(player.byloShowParkInfo, 1);
+}
+
+TEST_F(ParkTest, EachPurchaseIsSavedWithTheCashItCost) {
+    // What each save holds: the cash, and whether rubbish 7 and 6 still stand.
+    struct TSaved {
+        int cash;
+        bool has7, has6;
+        bool operator==(const TSaved&) const = default;
+    };
+    std::vector<TSaved> saved;
+    auto has = [&](int id) { return std::count(player.parkItems.begin(), player.parkItems.end(), id) > 0; };
+    saveProfiles = [&] {
+        saved.push_back({player.allCash, has(7), has(6)});
+        return true;
+    };
+    buy(7);
+    buy(6);
+    saveProfiles = nullptr;
+    EXPECT_TRUE((saved == std::vector<TSaved>{{990, false, true}, {980, false, false}}));
 }
 
 TEST_F(ParkTest, PickingTheOpenObjectClosesItsPanelAndAnotherReopensBesideIt) {

@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/turnedimage.h"
 #include "util/strings.h"
 #include "world/profile.h"
 #include "world/profilemanager.h"
@@ -140,7 +141,8 @@ TPark::TPark() {
 TProfile* TPark::profile() const { return profileSource ? profileSource() : nullptr; }
 
 void TPark::setup() {
-    objectsLayer.clear();
+    groundLayer.clear(), backStrip.clear(), objectsStrip.clear();
+    backTop = -1;
     _setupGFX();
     _setupClouds();
     _setupObjects();
@@ -203,6 +205,7 @@ void TPark::_setupCharAnims() {
                                    {"girl-dog-A-", 8, 32, 56}, {"girl-dog-B-", 8, 32, 56}, {"woman-A-", 8, 32, 56},
                                    {"woman-B-", 8, 32, 56},   {"bird-", 6, 46, 46},    {"boy-", 4, 30, 52}};
     charAnims.clear();
+    forgetSizedFrames();
     int id = 0;
     for (const TAnim& a : kAnims) {
         auto data = std::make_shared<TCharAnimData>();
@@ -801,8 +804,7 @@ void TPark::_updateButtonsPanel() {
 // ---- drawing ------------------------------------------------------------------------------------------
 
 void TPark::draw() {
-    _drawBack();
-    _drawObjects();
+    _drawScenery();
     _drawCharacters();
     drawParticles(&smokeParts);
     drawParticles();
@@ -826,7 +828,6 @@ void TPark::_drawClouds() { TParkCloud::drawAll(); }
 
 void TPark::queueObject(TParkObj& o) {
     if (o.alpha == 0) return;
-    drawParticles(&o.smokeParts);
     const bool dialog = parkHooks.dialogActive && parkHooks.dialogActive();
     const bool aimed = pickedObj.get() == &o || (!pickedObj && overButton && overButton->po.get() == &o);
     // Rubbish about to be cleared pulses.
@@ -835,43 +836,48 @@ void TPark::queueObject(TParkObj& o) {
         drawObjects.push_back({o.dim[i].x, o.dim[i].y, &o, o.img[i], a, i < o.position.size() ? o.position[i] : 0});
 }
 
-void TPark::_drawObjects() {
+void TPark::_drawObjectSmoke() {
+    // The objects' own smoke rises behind every object.
+    for (const auto& o : standingObjects())
+        if (o->alpha != 0) drawParticles(&o->smokeParts);
+}
+
+void TPark::_drawQueued(float dx, float dy) {
+    for (const TDrawObj& d : drawObjects)
+        if (d.img) plat::drawImage(d.img, d.x + dx, d.y + dy);
+}
+
+void TPark::_drawScenery() {
     drawObjects.clear();
     for (const auto& o : standingObjects()) queueObject(*o);
     std::stable_sort(drawObjects.begin(), drawObjects.end(),
                      [](const TDrawObj& a, const TDrawObj& b) { return a.position < b.position; });
-    plat::resetDrawState();
-    // While nothing fades or pulses the objects make one picture, made again
-    // when one is bought, cleared or replaced.
-    bool still = true;
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    const bool dialog = parkHooks.dialogActive && parkHooks.dialogActive();
+    const bool preview = overButton && !pickedObj && overButton->po && !overButton->po->toClean && !dialog;
+    bool still = !preview;
     uint64_t key = 0;
     for (const TDrawObj& d : drawObjects) {
         if (!d.img) continue;
         still = still && d.alpha == 1;
-        const float l = d.x - d.img->handleX, t = d.y - d.img->handleY;
-        x0 = std::min(x0, l), y0 = std::min(y0, t);
-        x1 = std::max(x1, l + float(d.img->width)), y1 = std::max(y1, t + float(d.img->height));
         key = plat::layerKey(plat::layerKey(plat::layerKey(key, reinterpret_cast<uintptr_t>(d.img.get())),
                                             static_cast<uint64_t>(std::lround(d.x * 16))),
                              static_cast<uint64_t>(std::lround(d.y * 16)));
     }
-    if (still && x1 > x0) {
-        const float lx = std::floor(x0), ly = std::floor(y0);
-        objectsLayer.draw(key, lx, ly, int(std::ceil(x1 - lx)), int(std::ceil(y1 - ly)), [&] {
-            for (const TDrawObj& d : drawObjects)
-                if (d.img) plat::drawImage(d.img, d.x - lx, d.y - ly);
-        });
-    } else {
-        for (const TDrawObj& d : drawObjects) {
-            if (!d.img) continue;
-            plat::setAlpha(d.alpha);
-            plat::drawImage(d.img, d.x, d.y);
-        }
+    if (still && sky && back) {
+        _drawStillScenery(key);
+        return;
+    }
+    // Something fades or pulses: every part on its own.
+    _drawBack();
+    _drawObjectSmoke();
+    plat::resetDrawState();
+    for (const TDrawObj& d : drawObjects) {
+        if (!d.img) continue;
+        plat::setAlpha(d.alpha);
+        plat::drawImage(d.img, d.x, d.y);
     }
     // The object under the pointer shows where it will stand.
-    const bool dialog = parkHooks.dialogActive && parkHooks.dialogActive();
-    if (overButton && !pickedObj && overButton->po && !overButton->po->toClean && !dialog) {
+    if (preview) {
         const TParkObj& o = *overButton->po;
         plat::setAlpha(overPer);
         for (size_t i = 0; i < o.img.size() && i < o.dim.size(); ++i)
@@ -879,6 +885,50 @@ void TPark::_drawObjects() {
     }
     plat::setAlpha(1);
     if (firstPlan) plat::drawImage(firstPlan, float(1024 - firstPlan->width), float(768 - firstPlan->height));
+}
+
+void TPark::_drawStillScenery(uint64_t key) {
+    // While nothing fades or pulses, the ground below the sky's strip (sky,
+    // back, objects, front plan) is one opaque picture, copied without
+    // blending. Only the strip where clouds drift and chimney smoke rises
+    // is drawn in layers: sky, clouds, back, smoke, objects; the back's and
+    // the objects' layers start at their first row that shows.
+    const float backY = float(768 - back->height);
+    const float gy = -float(kSkyStrip);
+    groundLayer.draw(key, 0, float(kSkyStrip), 1024, 768 - kSkyStrip, [&] {
+        plat::drawImage(sky, 0, gy);
+        plat::drawImage(back, 0, backY + gy);
+        _drawQueued(0, gy);
+        if (firstPlan) plat::drawImage(firstPlan, float(1024 - firstPlan->width), float(768 - firstPlan->height) + gy);
+    }, true);
+    if (backTop < 0) {
+        backTop = 0;
+        const std::vector<uint32_t> px = plat::imagePixels(back);
+        const size_t w = size_t(back->width);
+        if (px.size() >= w * size_t(back->height)) {
+            size_t first = 0;
+            while (first < px.size() && (px[first] >> 24) == 0) ++first;
+            backTop = int(backY) + int(first / w);
+        }
+    }
+    float objectsTop = float(kSkyStrip);
+    for (const TDrawObj& d : drawObjects)
+        if (d.img) objectsTop = std::min(objectsTop, d.y - d.img->handleY);
+    const int bt = std::clamp(backTop, 0, kSkyStrip), ot = std::clamp(int(std::floor(objectsTop)), 0, kSkyStrip);
+    int vx, vy, vw, vh;
+    plat::getViewport(vx, vy, vw, vh);
+    plat::resetDrawState();
+    plat::drawSubImageRect(sky, 0, 0, 1024, float(kSkyStrip), 0, 0, 1024, float(kSkyStrip));
+    plat::setViewport(0, 0, 1024, kSkyStrip);
+    _drawClouds();
+    plat::resetDrawState();
+    if (bt < kSkyStrip)
+        backStrip.draw(uint64_t(bt), 0, float(bt), 1024, kSkyStrip - bt, [&] { plat::drawImage(back, 0, backY - float(bt)); });
+    _drawObjectSmoke();
+    plat::resetDrawState();
+    if (ot < kSkyStrip)
+        objectsStrip.draw(key, 0, float(ot), 1024, kSkyStrip - ot, [&] { _drawQueued(0, -float(ot)); });
+    plat::setViewport(vx, vy, vw, vh);
 }
 
 void TPark::_drawCharacters() {

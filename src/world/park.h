@@ -94,7 +94,11 @@ public:
     float pickedPer = 0, dPickedPer = 0;
     float butPanelA = 0, dButPanelA = 0;
     std::vector<TDrawObj> drawObjects;
-    plat::TLayerCache objectsLayer;  // the standing objects while none fades
+    // While nothing fades: the ground below the sky's strip, and the back and
+    // the objects within the strip (clouds and smoke pass behind them).
+    plat::TLayerCache groundLayer, backStrip, objectsStrip;
+    static constexpr int kSkyStrip = 260;  // clouds and chimney smoke stay above it
+    int backTop = -1;                      // the back's first row that shows; -1: not yet known
     int panelikX = 0, panelikY = 0;
     int isBuyOver = 0;
     PParkButton overButton;
@@ -139,7 +143,10 @@ public:
     // ---- drawing ----
     void _drawBack();
     void _drawClouds();
-    void _drawObjects();
+    void _drawScenery();
+    void _drawStillScenery(uint64_t key);
+    void _drawObjectSmoke();
+    void _drawQueued(float dx, float dy);
     void _drawCharacters();
     void _drawPanel();
     void _drawButtons();

@@ -1,6 +1,8 @@
 #include "world/parklife.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "app/globals.h"
 #include "platform/clock.h"
@@ -9,6 +11,64 @@
 std::vector<PCharAnimData> charAnims;
 std::vector<plat::PImage> TParkCloud::cloudImages;
 std::vector<std::shared_ptr<TParkCloud>> TParkCloud::parkClouds;
+
+namespace {
+// A frame scaled and mirrored on every draw costs the software renderer a
+// scratch picture each time; a figure's frames are made once at the size
+// and side they are shown at (sizes in steps of 1/50, finer than a pixel
+// on these figures) and drawn plainly from then on.
+struct TSizedKey {
+    const plat::TImage* img;
+    int step;
+    bool mirrored;
+    bool operator<(const TSizedKey& o) const {
+        return std::tie(img, step, mirrored) < std::tie(o.img, o.step, o.mirrored);
+    }
+};
+struct TSized {
+    plat::PImage source;  // held, so its address names no other picture
+    plat::PImage made;    // null: the renderer cannot make pictures
+};
+constexpr int kSizeSteps = 50;
+constexpr size_t kMaxSized = 1024;  // a few hundred in a full park
+std::map<TSizedKey, TSized> sizedFrames;
+
+// Draws `frame` at (x, y) at `scale` (negative: mirrored) with the current
+// colour, alpha and blend.
+void drawSized(const plat::PImage& frame, float x, float y, float scale) {
+    const int step = static_cast<int>(std::lround(std::fabs(scale) * kSizeSteps));
+    if (step == 0) return;
+    if (step == kSizeSteps && scale > 0) {
+        plat::drawImage(frame, x, y);
+        return;
+    }
+    const TSizedKey key{frame.get(), step, scale < 0};
+    auto it = sizedFrames.find(key);
+    if (it == sizedFrames.end()) {
+        if (sizedFrames.size() >= kMaxSized) sizedFrames.clear();
+        const float s = static_cast<float>(step) / kSizeSteps;
+        const float hx = (key.mirrored ? static_cast<float>(frame->width) - frame->handleX : frame->handleX) * s;
+        const float hy = frame->handleY * s;
+        const int w = static_cast<int>(std::ceil(static_cast<float>(frame->width) * s));
+        const int h = static_cast<int>(std::ceil(static_cast<float>(frame->height) * s));
+        plat::PImage made = plat::renderToImage(w, h, [&] {
+            plat::setScale(key.mirrored ? -s : s, s);
+            plat::drawImage(frame, hx, hy);
+        });
+        if (made) plat::setImageHandle(made, hx, hy);
+        it = sizedFrames.emplace(key, TSized{frame, made}).first;
+    }
+    if (it->second.made) {
+        plat::drawImage(it->second.made, x, y);
+        return;
+    }
+    plat::setScale(scale, std::fabs(scale));
+    plat::drawImage(frame, x, y);
+    plat::setScale(1, 1);
+}
+}  // namespace
+
+void forgetSizedFrames() { sizedFrames.clear(); }
 
 PCharAnimData TCharAnimData::geTCharAnimDataById(int id) {
     for (const auto& a : charAnims)
@@ -22,11 +82,10 @@ void TChar::draw() {
     if (!frame) return;
     plat::setColor(255, 255, 255);
     plat::setRotation(0);
-    plat::setScale(scale, std::fabs(scale));
+    plat::setScale(1, 1);
     plat::setAlpha(1);
     plat::setBlend(plat::BLEND_ALPHA);
-    plat::drawImage(frame, x, y);
-    plat::setScale(1, 1);
+    drawSized(frame, x, y, scale);
 }
 
 int TChar::updateAnim() {
@@ -95,11 +154,10 @@ void TBirdChar::draw() {
     if (!frame) return;
     plat::setColor(r, g, b);
     plat::setRotation(0);
-    plat::setScale(scale, std::fabs(scale));
+    plat::setScale(1, 1);
     plat::setAlpha(0.9f);
     plat::setBlend(plat::BLEND_ALPHA);
-    plat::drawImage(frame, x, y);
-    plat::setScale(1, 1);
+    drawSized(frame, x, y, scale);
     plat::setColor(255, 255, 255);
     plat::setAlpha(1);
 }

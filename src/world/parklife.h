@@ -101,5 +101,8 @@ public:
     static void drawAll();
 };
 
+// Drops the figures' frames made at their drawn sizes (the pictures were loaded again).
+void forgetSizedFrames();
+
 // The routes of the five walkers (A to E), leg by leg.
 std::vector<PRoutePart> parkRoute(char name);

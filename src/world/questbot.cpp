@@ -54,6 +54,7 @@ struct TInput {
 struct TQuestBot {
     int maxScreens = 0, cashPerVisit = 0;
     std::string stopAt;  // a screen the bot leaves to the script
+    int stopAfterBuys = 0;  // > 0: stop in the park once that many objects are bought and stand
     int screens = 0;
     std::string screen, lastTop;
     int onScreen = 0, gap = 0;
@@ -100,6 +101,17 @@ struct TQuestBot {
 };
 
 TProfile* player() { return profileManager ? profileManager->profile.get() : nullptr; }
+
+// Nothing in the park moves on its own: no fade, panel, dialog or button in flight.
+bool parkAtRest() {
+    if (!park || park->fade != 0 || park->dFade != 0 || park->pickedPer != 0) return false;
+    if (parkHooks.dialogActive && parkHooks.dialogActive()) return false;
+    for (const auto& o : park->standingObjects())
+        if (o->alpha != o->dAlpha) return false;
+    for (const auto& b : park->activeButtons)
+        if (b->p != b->dp || plat::millisecs() < b->time) return false;
+    return true;
+}
 
 bool settled(const TEkran* e) { return !e || (e->fade == 0 && e->dFade == 0); }
 
@@ -153,6 +165,7 @@ void TQuestBot::onPark(TProfile& p) {
         return;
     }
     if (k.pickedPer != k.dPickedPer) return;  // the panel is on its way
+    if (stopAfterBuys > 0 && buys >= stopAfterBuys) return;  // enough bought: wait for the park to rest
     // The cheapest offer that has flown in and can be paid for; the choice
     // to leave waits until every offer of the phase is in.
     if (k.activeButtons.empty() && p.parkEtap < kParkPhases) return;
@@ -219,6 +232,15 @@ TStepResult TQuestBot::frame() {
                                  {"score", traceRaw(std::to_string(p->score))}});
         return TStepResult::next();
     }
+    if (stopAfterBuys > 0) {
+        if (screen != "PARK" && screen != "GIVEAWARD")
+            return TStepResult::fail("the park closed after " + std::to_string(buys) + " of " +
+                                     std::to_string(stopAfterBuys) + " purchases");
+        if (screen == "PARK" && buys >= stopAfterBuys && inputs.empty() && parkAtRest()) {
+            traceEvent("quest-bot-stop", {{"buys", traceRaw(std::to_string(buys))}, {"next", screen}});
+            return TStepResult::next();
+        }
+    }
     if (!inputs.empty()) {
         inject(inputs.front());
         inputs.pop_front();
@@ -280,6 +302,18 @@ void registerQuestBotStep() {
             int n = 0;
             if (!scriptInt(s.args[0], 1, kMaxScreens, n)) return badNumber("screen count", s.args[0], 1, kMaxScreens);
             if (TStepResult r = start(s, n, ""); r.kind == TStepResult::Fail) return r;
+        }
+        return bot->frame();
+    });
+    // In the park: the bot buys N objects and stops once they stand.
+    registerScriptStep("autoquest-buy", 1, 2, [start](const TScriptStep& s, int calls) {
+        if (calls == 0) {
+            if (!equalsNoCase(currentScreenName(), "PARK")) return TStepResult::fail("autoquest-buy: not in the park");
+            int n = 0;
+            if (!scriptInt(s.args[0], 1, kParkPhases * 4, n))
+                return badNumber("purchase count", s.args[0], 1, kParkPhases * 4);
+            if (TStepResult r = start(s, kMaxScreens, ""); r.kind == TStepResult::Fail) return r;
+            bot->stopAfterBuys = n;
         }
         return bot->frame();
     });

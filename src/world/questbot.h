@@ -12,7 +12,8 @@ class TProfile;
 // once the quest is over and the player stands on the map, or with
 // "quest-bot-stop" as the screen after the N-th opens (the script goes on
 // from there: "autoquest 1" takes one natural action). "autoquest-to NAME
-// [CASH]" plays on until the screen NAME opens. CASH (tests only)
+// [CASH]" plays on until the screen NAME opens; "autoquest-buy N [CASH]", in
+// the park, buys N objects and stops once they stand and the park is at rest. CASH (tests only)
 // is added to the player's cash on each visit to the park, so a small level
 // set can pay for the whole park.
 void registerQuestBotStep();

@@ -107,9 +107,14 @@ void TTalk::draw(const TMiniStory& m, int stage, int hero) {
     const float bx = left ? 280 : 750;
     const float bubbleVY = CountVY(b);
     if (b) {
-        plat::setScale(left ? -1 : 1, 1);
-        plat::drawImage(b, bx, 500 + bubbleVY - TMiniStory::bubbleLift);
-        plat::setScale(1, 1);
+        const plat::PImage facing = left ? m.mirroredBubble() : nullptr;
+        if (facing) {
+            plat::drawImage(facing, bx, 500 + bubbleVY - TMiniStory::bubbleLift);
+        } else {
+            plat::setScale(left ? -1 : 1, 1);
+            plat::drawImage(b, bx, 500 + bubbleVY - TMiniStory::bubbleLift);
+            plat::setScale(1, 1);
+        }
     }
     const float hx = b ? b->handleX : 0, hy = b ? b->handleY : 0;
     const float W = b ? static_cast<float>(b->width) : 0, H = b ? static_cast<float>(b->height) : 0;
@@ -238,6 +243,21 @@ void TMiniStory::setup() {
             heroPortraits[s][sex] =
                 portrait(std::string("gfx/comic/") + kPortraitPlaces[s] + (sex == 0 ? "_female.png" : "_male.png"));
     witchPortrait = portrait("gfx/comic/witch.png");
+}
+
+plat::PImage TMiniStory::mirroredBubble() const {
+    if (!bubbleImage) return nullptr;
+    if (mirroredOf != bubbleImage) {
+        mirroredOf = bubbleImage;
+        const plat::PImage& b = bubbleImage;
+        const float hx = static_cast<float>(b->width) - b->handleX;
+        mirrored = plat::renderToImage(b->width, b->height, [&] {
+            plat::setScale(-1, 1);
+            plat::drawImage(b, hx, b->handleY);
+        });
+        if (mirrored) plat::setImageHandle(mirrored, hx, b->handleY);
+    }
+    return mirrored;
 }
 
 PDialog TMiniStory::getDialogByID(int id) const {

@@ -89,7 +89,12 @@ public:
     PDialog actDialog;
     std::array<plat::PFont, 3> talkFonts;
     plat::PImage bubbleImage;
+    // The bubble turned to face the hero, made once: a mirrored draw costs
+    // the software renderer a scratch copy of the whole bubble every frame.
+    plat::PImage mirroredBubble() const;
     static constexpr float bubbleLift = 50;
+    mutable plat::PImage mirrored;  // of mirroredBubble
+    mutable plat::PImage mirroredOf;  // the bubble it was made from
     // [stage - 1][sex]: 0 female, 1 male
     std::array<std::array<plat::PImage, 2>, 5> heroPortraits;
     plat::PImage witchPortrait;

@@ -330,8 +330,7 @@ void TStageView::draw() {
     _drawBack();
     plat::resetDrawState();
     _drawFade();
-    _drawPanel();
-    _drawLevels();
+    _drawWindow();
     _drawLocks();
     drawParticles();
     plat::resetDrawState();
@@ -359,7 +358,66 @@ void TStageView::drawVWindow(float x, float y, float w, float h) {
     plat::setScale(1, 1);
 }
 
-void TStageView::_drawPanel() {
+void TStageView::_drawWindow() {
+    // The text-fit check reads the texts as they are drawn each frame.
+    if (plat::recordingDrawnTexts()) {
+        _drawPanel(true);
+        _drawLevels(true);
+        return;
+    }
+    // The window and its level boxes change only with what they show.
+    uint64_t key = plat::layerKey(plat::layerKey(0, uint64_t(wx) << 32 | uint32_t(wy)), uint64_t(ww) << 32 | uint32_t(wh));
+    key = plat::layerKey(plat::layerKey(key, uint64_t(butX) << 32 | uint32_t(butY)), reinterpret_cast<uintptr_t>(stage.get()));
+    key = plat::layerKey(key, stage ? stage->title : std::string());
+    key = plat::layerKey(key, txtLevel);
+    key = plat::layerKey(key, reinterpret_cast<uintptr_t>(button.get()));
+    if (stage)
+        for (const auto& level : stage->levels) {
+            const bool open = isAvailable(*level);
+            const int s = open && profile() ? profile()->QUEST_HowManyStars(stage->id, level->id) : -2;
+            const bool locked = level->additional && locksList.empty() && profileStage && !profileStage->additionalUnlocked;
+            key = plat::layerKey(plat::layerKey(key, uint64_t(level->id)), uint64_t(s + 8) << 2 | uint64_t(open) << 1 | locked);
+        }
+    // The frame's corners stand out of the window; the stand under the button below it.
+    const int x0 = wx - 64, y0 = wy - 64;
+    int x1 = wx + ww + 64, y1 = wy + wh + 64;
+    if (podPrzycisk) x1 = std::max(x1, wx + ww - 230 + podPrzycisk->width), y1 = std::max(y1, wy + wh - 60 + podPrzycisk->height);
+    if (button) x1 = std::max(x1, butX + button->width), y1 = std::max(y1, butY + button->height);
+    const float savedAlpha = alpha;
+    plat::resetDrawState();
+    plat::setAlpha(alpha);
+    windowLayer.draw(key, float(x0), float(y0), x1 - x0, y1 - y0, [&] {
+        float ox, oy;
+        plat::getOrigin(ox, oy);
+        plat::setOrigin(ox - float(x0), oy - float(y0));
+        alpha = 1;
+        _drawPanel(false);
+        _drawLevels(false);
+        alpha = savedAlpha;
+        plat::setOrigin(ox, oy);
+    });
+    alpha = savedAlpha;
+    plat::resetDrawState();
+    // What moves with the pointer goes over it.
+    if (butOver && button) {
+        plat::setBlend(plat::BLEND_LIGHT);
+        plat::setAlpha(0.3f * alpha);
+        plat::drawImage(button, static_cast<float>(butX), static_cast<float>(butY));
+    }
+    if (stage && overLevel) {
+        plat::resetDrawState();
+        for (size_t i = 0; i < stage->levels.size(); ++i) {
+            if (overLevel != stage->levels[i]) continue;
+            float x, y;
+            gridPosition(static_cast<int>(i), x, y);
+            plat::setBlend(plat::BLEND_LIGHT);
+            _drawLevel(*stage->levels[i], x, y, 0.15f);
+        }
+    }
+    plat::resetDrawState();
+}
+
+void TStageView::_drawPanel(bool hover) {
     plat::resetDrawState();
     plat::setAlpha(alpha);
     if (podPrzycisk) plat::drawImage(podPrzycisk, static_cast<float>(wx + ww - 230), static_cast<float>(wy + wh - 60));
@@ -371,7 +429,7 @@ void TStageView::_drawPanel() {
                            static_cast<float>(ww - 32));
         plat::drawText(font, stage->title, static_cast<float>(wx + ww / 2) - tw / 2, titleY);
     }
-    if (butOver && button) {
+    if (hover && butOver && button) {
         plat::setBlend(plat::BLEND_LIGHT);
         plat::setAlpha(0.3f * alpha);
         plat::drawImage(button, static_cast<float>(butX), static_cast<float>(butY));
@@ -407,14 +465,14 @@ void TStageView::_drawLevel(const TLevelData& level, float x, float y, float fac
     plat::drawText(font2, caption, x + kBoxCX - std::floor(w / 2), y + 102);
 }
 
-void TStageView::_drawLevels() {
+void TStageView::_drawLevels(bool hover) {
     if (!stage) return;
     plat::resetDrawState();
     for (size_t i = 0; i < stage->levels.size(); ++i) {
         float x, y;
         gridPosition(static_cast<int>(i), x, y);
         _drawLevel(*stage->levels[i], x, y, 1);
-        if (overLevel == stage->levels[i]) {
+        if (hover && overLevel == stage->levels[i]) {
             plat::setBlend(plat::BLEND_LIGHT);
             _drawLevel(*stage->levels[i], x, y, 0.15f);
             plat::setBlend(plat::BLEND_ALPHA);

@@ -7,6 +7,7 @@
 #include "app/ekran.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/layercache.h"
 
 class TStageData;
 class TLevelData;
@@ -48,6 +49,10 @@ public:
     // ---- layout ----
     int cols = 5, startX = 150, startY = 110, wspace = 154, hspace = 120;
     int wx = 120, wy = 80, ww = 800, wh = 510;
+    // The window with its button, title and level boxes, made once per
+    // state: its stretched frame pieces cost the software renderer a scratch
+    // copy each on every frame.
+    plat::TLayerCache windowLayer;
     int butX = 0, butY = 0;
     float titleY = 70;
     plat::PFont font, font2;
@@ -65,9 +70,10 @@ public:
     void draw() override;
     void update() override;
     void _drawBack();
-    void _drawPanel();
+    void _drawWindow();
+    void _drawPanel(bool hover);  // hover: with the highlight of the button under the pointer
     void _drawLevel(const TLevelData& level, float x, float y, float factor);
-    void _drawLevels();
+    void _drawLevels(bool hover);
     void _drawLocks();
     void _updateButOver();
     void _updateLevels();

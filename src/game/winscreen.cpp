@@ -137,9 +137,9 @@ void TWinScreen::setup() {
     txtCoinsCollected = textLine(t, 9);
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 2; ++k) starImg[i][k] = midImage("star" + std::to_string(i) + "_" + std::to_string(k) + ".png");
-    starDim[0] = TDim{408, 250};
-    starDim[1] = TDim{616, 250};
-    starDim[2] = TDim{512, 235};
+    starDim[0] = newDimXY(408, 250);
+    starDim[1] = newDimXY(616, 250);
+    starDim[2] = newDimXY(512, 235);
     const std::string font = dataRoot + "gfx/fonts/Magic.ttf";
     titlefont = loadFontCached(font, 30);
     dataFont = loadFontCached(font, 20);
@@ -231,9 +231,9 @@ void TWinScreen::_prepareEfekty() {
     const int life = static_cast<int>(panelShowTime * 1.5f);
     const float cy = static_cast<float>(addY + 400);
     for (int i = 0; i < 4; ++i) {
-        midDim[0][i] = TDim{512, cy};
-        midDim[1][i] = TDim{std::trunc(512 + ImgOdl * std::cos(pRot[i] * kDeg)),
-                            std::trunc(cy + ImgOdl * std::sin(pRot[i] * kDeg))};
+        midDim[0][i] = newDimXY(512, cy);
+        midDim[1][i] = newDimXY(std::trunc(512 + ImgOdl * std::cos(pRot[i] * kDeg)),
+                                std::trunc(cy + ImgOdl * std::sin(pRot[i] * kDeg)));
     }
     auto bolt = [life](const TDim& p, const TDim& q) {
         return *createLightningBolt(static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(q.x),

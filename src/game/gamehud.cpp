@@ -22,6 +22,7 @@
 #include "match3/levelmanager.h"
 #include "match3/tile.h"
 #include "platform/font.h"
+#include "platform/framestats.h"
 #include "platform/input.h"
 #include "world/profilemanager.h"
 
@@ -118,7 +119,7 @@ void TMainGame::draw() {
     double last = start;
     int pass = 0;
     auto timed = [&](auto&& f) {
-        f();
+        plat::profiledPass(kPasses[pass], f);
         if (overlay) {
             const double t = nowMs();
             allObjects[pass] = kPasses[pass];
@@ -174,11 +175,13 @@ void TMainGame::_drawBack() {
 void TMainGame::_drawGame() {
     if (m3Game.overTile) m3Game.overTile->oznaczony = 1;
     plat::resetDrawState();
-    m3Game.draw();
+    plat::profiledPass("  board", [&] { m3Game.draw(); });
     m3Game.drawDebug();
     _drawPowerUpTargets();
-    drawFlyingChips();
-    if (lightning && lightning->draw()) lightning.reset();
+    plat::profiledPass("  flying chips", [] { drawFlyingChips(); });
+    plat::profiledPass("  lightning", [&] {
+        if (lightning && lightning->draw()) lightning.reset();
+    });
     plat::resetDrawState();
     if (hintInfo) _drawHintInfo();
     plat::resetDrawState();
@@ -218,13 +221,17 @@ void TMainGame::_drawGUI() {
     drawAt(podPrzycisk, static_cast<float>(1023 - widthOf(podPrzycisk)), static_cast<float>(767 - heightOf(podPrzycisk)));
     drawAt(podPrzycisk2, -10, static_cast<float>(770 - heightOf(podPrzycisk2)));
     if (Gui) Gui->setGuiAlpha(1);
-    _drawPanele();
-    _drawPowerUps();
-    _drawTime();
-    for (const auto& b : typeButton)
-        if (b) b->draw();
+    plat::profiledPass("  panels", [&] { _drawPanele(); });
+    plat::profiledPass("  power-ups", [&] { _drawPowerUps(); });
+    plat::profiledPass("  time gauge", [&] { _drawTime(); });
+    plat::profiledPass("  type buttons", [&] {
+        for (const auto& b : typeButton)
+            if (b) b->draw();
+    });
     plat::resetDrawState();
-    if (Gui) Gui->draw();
+    plat::profiledPass("  gui", [&] {
+        if (Gui) Gui->draw();
+    });
     plat::resetDrawState();
 }
 

@@ -32,6 +32,7 @@
 #include "options/globalsnd.h"
 #include "options/options.h"
 #include "platform/clock.h"
+#include "platform/framestats.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -340,7 +341,7 @@ std::string TMainGame::mainLoop() {
     prepare();
     while (!toExit) {
         clearFrame();
-        update();
+        plat::profiledPass("update", [&] { update(); });
         draw();
         if (lcCaption) lcCaption->draw();
         plat::resetDrawState();

@@ -16,6 +16,8 @@ size_t shown = 0;
 double firstShownMs = -1;
 std::string statsFile;
 bool written = false;
+// Names are string literals: their addresses are the keys, in first-seen order.
+std::vector<std::pair<const char*, double>> passTimes;
 
 double nearestRank(const std::vector<float>& sorted, double p) {
     const size_t n = sorted.size();
@@ -82,7 +84,25 @@ TFrameSummary frameStats() {
     return s;
 }
 
+bool drawProfiling() {
+    static const bool on = [] {
+        const char* v = std::getenv("STARLIT_DRAW_PROFILE");
+        return v && *v && *v != '0';
+    }();
+    return on;
+}
+
+void noteDrawPass(const char* name, double cpuMs) {
+    for (auto& p : passTimes)
+        if (p.first == name) {
+            p.second += cpuMs;
+            return;
+        }
+    passTimes.emplace_back(name, cpuMs);
+}
+
 void resetFrameStats() {
+    passTimes.clear();
     busyTimes.clear();
     cpuTimes.clear();
     shown = 0;
@@ -101,7 +121,10 @@ void setFrameStatsFile(const std::string& path) {
 void writeFrameStatsFile() {
     if (statsFile.empty() || written) return;
     written = true;
-    if (!writeFileAtomic(statsFile, formatFrameStats(frameStats())))
+    std::string text = formatFrameStats(frameStats());
+    const double frames = static_cast<double>(std::max<size_t>(1, shown));
+    for (const auto& [name, ms] : passTimes) text += "pass " + std::string(name) + " " + std::to_string(ms / frames) + "\n";
+    if (!writeFileAtomic(statsFile, text))
         std::fprintf(stderr, "cannot write the frame figures to %s\n", statsFile.c_str());
 }
 

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+#include "platform/graphics.h"
+
 // Frame figures of a run: the busy time of every shown frame (update and
 // draw, from the end of the previous frame's pacing wait to the present,
 // without the wait) and the time from start to the first shown frame.
@@ -29,6 +32,27 @@ void noteFirstFrameShown(double msSinceStart);
 TFrameSummary frameStats();
 // Starts counting afresh (benchmarks measure several parts of one run).
 void resetFrameStats();
+
+// Where a frame's time goes, for profiling: with STARLIT_DRAW_PROFILE=1 a
+// screen times its drawing passes (the renderer's queue is drawn at the end
+// of each, so a pass is charged its own drawing) and the file gets one
+// "pass NAME ms" line per pass, the mean CPU time a frame since the last
+// reset.
+bool drawProfiling();
+void noteDrawPass(const char* name, double cpuMs);
+// Runs `f`, charged to the pass `name` (a string literal) when profiling.
+template <class F>
+void profiledPass(const char* name, F&& f) {
+    if (!drawProfiling()) {
+        f();
+        return;
+    }
+    flushDrawing();
+    const double c0 = threadCpuMs();
+    f();
+    flushDrawing();
+    noteDrawPass(name, threadCpuMs() - c0);
+}
 
 // The file written when the run ends ("" for none); the write happens once,
 // from endProgram or, for runs that return from main, at exit.

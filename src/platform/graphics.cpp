@@ -1091,10 +1091,12 @@ void flip() {
     flushClear();
     // Batching renderers draw the queued frame here, so the present that
     // follows is the display's part alone.
+    const double c0 = drawProfiling() ? threadCpuMs() : 0;
     SDL_RenderFlush(st.ren);
     const double drawn = realMs();
     SDL_RenderPresent(st.ren);
     const double presented = realMs();
+    if (drawProfiling()) noteDrawPass("rest of the frame and present", threadCpuMs() - c0);
     st.lastPresentMonotonic = monotonicMs();
     ++st.frames;
     // A present that waits for the display is not the game's work.
@@ -1110,6 +1112,12 @@ void flip() {
     }
     st.frameStartMs = realMs();
     st.frameStartCpu = threadCpuMs();
+}
+
+void flushDrawing() {
+    if (!st.ren) return;
+    flushClear();
+    SDL_RenderFlush(st.ren);
 }
 
 double lastPresentMonotonicMs() { return st.lastPresentMonotonic; }

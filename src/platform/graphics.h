@@ -146,6 +146,8 @@ void cls();
 // own); on virtual time it moves the clock one frame on and does not wait.
 void flip();
 uint64_t framesPresented();
+// Draws what the renderer has queued now (profiling charges each pass its own drawing).
+void flushDrawing();
 // When the last frame was shown, on the steady clock's own scale (monotonicMs).
 double lastPresentMonotonicMs();
 

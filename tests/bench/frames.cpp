@@ -16,7 +16,12 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench_frames --x11
 // that is the GL renderer drawing on the CPU.
 //
-//   bench_frames [--runs N] [--game PATH]... [--game-dir DIR] [--only TEXT] [--no-pacing] [--x11]
+//   bench_frames [--runs N] [--game PATH]... [--game-dir DIR] [--only TEXT] [--no-pacing] [--x11] [--passes]
+//
+// With --passes the screens that time their drawing passes (the game screen)
+// print where a frame's CPU time goes, pass by pass, under their row; the
+// renderer then draws at the end of every pass, so the totals run a little
+// higher.
 //
 // Several --game options measure several builds of the game side by side
 // (before and after a change). A new screen joins with one line in kScenarios.
@@ -217,11 +222,23 @@ bool runGame(const std::vector<std::string>& args, const std::string& log, doubl
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The "pass NAME ms" lines of a stats file, in order.
+std::vector<std::pair<std::string, double>> readPasses(const std::string& path) {
+    std::vector<std::pair<std::string, double>> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("pass ", 0) != 0) continue;
+        const size_t sp = line.find_last_of(' ');
+        out.emplace_back(line.substr(5, sp - 5), std::atof(line.c_str() + sp + 1));
+    }
+    return out;
+}
+
 std::map<std::string, double> readStats(const std::string& path) {
     std::map<std::string, double> m;
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#' || line.rfind("pass ", 0) == 0) continue;
         std::istringstream l(line);
         std::string k;
         double v = 0;
@@ -255,13 +272,18 @@ bool linkedGameWithLevel1(const std::string& gameDir, const std::string& level, 
 
 struct TFigures {
     std::vector<double> mean, p99, cpuMean, cpuP99, frames;
+    std::vector<std::pair<std::string, std::vector<double>>> passes;  // CPU ms a frame, per run
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool x11 = false;
-    for (int i = 1; i < argc; ++i) x11 = x11 || std::string(argv[i]) == "--x11";
+    bool x11 = false, passes = false;
+    for (int i = 1; i < argc; ++i) {
+        x11 = x11 || std::string(argv[i]) == "--x11";
+        passes = passes || std::string(argv[i]) == "--passes";
+    }
+    if (passes) setenv("STARLIT_DRAW_PROFILE", "1", 1);
     if (x11 && !std::getenv("DISPLAY")) {
         std::fprintf(stderr, "--x11: no X display (DISPLAY is not set; run it under xvfb-run)\n");
         return 2;
@@ -284,10 +306,10 @@ int main(int argc, char** argv) {
         else if (a == "--game-dir") gameDir = value();
         else if (a == "--only") only = value();
         else if (a == "--no-pacing") pacing = false;
-        else if (a == "--x11") continue;
+        else if (a == "--x11" || a == "--passes") continue;
         else {
             std::fprintf(stderr, "usage: bench_frames [--runs N] [--game PATH]... [--game-dir DIR] [--only TEXT] "
-                                 "[--no-pacing] [--x11]\n");
+                                 "[--no-pacing] [--x11] [--passes]\n");
             return 2;
         }
     }
@@ -374,6 +396,11 @@ int main(int argc, char** argv) {
                 f.cpuMean.push_back(m["cpu_mean_ms"]);
                 f.cpuP99.push_back(m["cpu_p99_ms"]);
                 f.frames.push_back(m["frames"]);
+                for (const auto& [name, ms] : readPasses(stats)) {
+                    auto at = std::find_if(f.passes.begin(), f.passes.end(), [&](const auto& p) { return p.first == name; });
+                    if (at == f.passes.end()) at = f.passes.insert(f.passes.end(), {name, {}});
+                    at->second.push_back(ms);
+                }
             }
     }
 
@@ -399,6 +426,8 @@ int main(int argc, char** argv) {
             std::printf("  %-42s %6.0f %8.3f %8.3f %6.1fx %6.1fx | %8.3f %8.3f %6.1fx %6.1fx\n", chosen[si]->name,
                         median(f.frames), m, p, e > 0 ? m / e : 0, e > 0 ? p / e : 0, cm, cp, ec > 0 ? cm / ec : 0,
                         ec > 0 ? cp / ec : 0);
+            for (const auto& [name, ms] : f.passes)
+                if (median(ms) >= 0.005) std::printf("      %-38s %8.3f ms CPU\n", name.c_str(), median(ms));
         }
         std::printf("\n");
     }

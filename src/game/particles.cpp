@@ -222,10 +222,9 @@ void TTextParticle::draw() {
 void TScoreParticle::setup() { loadDigits(scoreDigits, "gfx/particles/cyfry/", true); }
 
 void TScoreParticle::przeliczWpis(int value) {
-    tab.clear();
-    for (char c : "+" + std::to_string(value)) {
-        if (c == '+') tab.push_back(10);
-        else if (c == ' ') tab.push_back(-1);
+    tab.assign(1, 10);  // the plus sign
+    for (char c : std::to_string(value)) {
+        if (c == ' ') tab.push_back(-1);
         else if (c >= '0' && c <= '9') tab.push_back(c - '0');
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/checkdata.h"
 #include "app/control.h"
@@ -61,15 +62,41 @@ void onFatalDataError(const std::string& message) {
     plat::endProgram(2);
 }
 
+// The process's resident and peak resident memory in kB (VmRSS and VmHWM), or -1.
+void memoryKb(long& rss, long& peak) {
+    rss = peak = -1;
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) rss = std::atol(line + 6);
+        if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
+    }
+    std::fclose(f);
+}
+
 void onScreenChange(const std::string& name) {
     // The steady clock's reading lets the start-up benchmark say where the time goes.
     char ms[32];
     std::snprintf(ms, sizeof ms, "%.3f", plat::monotonicMs());
-    traceEvent("screen", {{"name", name}, {"monotonic_ms", traceRaw(ms)}});
+    // Resident and peak memory at each screen change: the long-run memory figures.
+    long rss = 0, peak = 0;
+    memoryKb(rss, peak);
+    traceEvent("screen", {{"name", name},
+                          {"monotonic_ms", traceRaw(ms)},
+                          {"rss_kb", traceRaw(std::to_string(rss))},
+                          {"peak_kb", traceRaw(std::to_string(peak))}});
     plat::debugLog("screen " + name);
 }
 
-void onFrame() { scriptOnFrame(); }
+// Nominal 1/60 s frames the virtual clock moves per frame (--frame-step).
+int virtualFrameStep = 1;
+
+void onFrame() {
+    // The present moved the clock one frame; a long test run takes bigger steps.
+    if (virtualFrameStep > 1 && plat::virtualTime()) plat::advanceVirtualMs((virtualFrameStep - 1) * 1000.0 / 60.0);
+    scriptOnFrame();
+}
 
 }  // namespace
 
@@ -98,6 +125,8 @@ void printGameHelp() {
         "                       or ../share/starlit-keepers from it once installed)\n"
         "  --seed N             seed the game's random generator\n"
         "  --virtual-time       the clock moves exactly one 1/60 s frame per frame; no waiting\n"
+        "  --frame-step N       on virtual time, each frame moves the clock N 1/60 s frames (1-4):\n"
+        "                       the game as at 60/N frames a second, for long test runs\n"
         "  --script FILE        drive the game from a script of input steps\n"
         "  --trace FILE         write one JSON line per screen change and notable event\n"
         "  --frame-stats FILE   write the frame count and busy time per frame when the run ends\n"
@@ -116,6 +145,7 @@ void printGameHelp() {
 
 int parseGameOptions(int argc, char** argv) {
     gameOptions = TGameOptions{};
+    virtualFrameStep = 1;
     languageOverride.clear();
     gameOptions.startDir = plat::currentDir();
     auto need = [&](int& i, const char* opt) -> const char* {
@@ -138,6 +168,14 @@ int parseGameOptions(int argc, char** argv) {
             gameOptions.fullScreen = 0;
         } else if (a == "--virtual-time") {
             gameOptions.virtualTime = true;
+        } else if (a == "--frame-step") {
+            if (!(v = need(i, "--frame-step"))) return 2;
+            const std::string n = v;
+            if (n.size() != 1 || n[0] < '1' || n[0] > '4') {
+                std::fprintf(stderr, "--frame-step takes 1 to 4, not %s (see --help)\n", v);
+                return 2;
+            }
+            virtualFrameStep = n[0] - '0';
         } else if (a == "--check-data") {
             gameOptions.checkData = true;
         } else if (a == "--verbose") {
@@ -308,7 +346,12 @@ void onAppEnd() {
     if (loadedState.settings && options && options->saveOptions()) note("settings");
     writePlayLog();
     plat::debugLog("shutdown, saved: " + (saved.empty() ? std::string("nothing") : saved));
-    traceEvent("shutdown", {{"exit", traceRaw(std::to_string(plat::exitCode()))}, {"saved", traceRaw("[" + saved + "]")}});
+    long rss = 0, peak = 0;
+    memoryKb(rss, peak);
+    traceEvent("shutdown", {{"exit", traceRaw(std::to_string(plat::exitCode()))},
+                            {"saved", traceRaw("[" + saved + "]")},
+                            {"rss_kb", traceRaw(std::to_string(rss))},
+                            {"peak_kb", traceRaw(std::to_string(peak))}});
     if (!pendingFatalMessage.empty()) {
         std::fprintf(stderr, "%s\n", pendingFatalMessage.c_str());
         plat::messageBox(pendingFatalMessage);

@@ -194,7 +194,10 @@ private:
         for (int k = 1; k <= n; ++k) {
             const std::string id = f.getString("profile::tutorial::tip" + std::to_string(k));
             if (id.empty()) continue;
-            if (profileLinks.tipKnown && !profileLinks.tipKnown(id)) {
+            // An id the save cannot write back would be lost on the next save
+            // while the count still names it.
+            if (id.find_first_of(kUnsafeValueChars) != std::string::npos ||
+                (profileLinks.tipKnown && !profileLinks.tipKnown(id))) {
                 plat::debugLog("NOT LOADED TIP " + id);
                 continue;
             }

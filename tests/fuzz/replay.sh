@@ -27,6 +27,11 @@ replay fuzz_parkobjects $catalogue "$src"/tests/fuzz/parkobjects/*.dat
 replay fuzz_story "$src"/content/data/gameStory-*.dat
 replay fuzz_dialogs "$src"/content/data/dialogs.dat
 replay fuzz_settings "$src"/tests/fuzz/settings/*.dat
+# A profile input is the list, the profile and the quest level, cut at "--" lines.
+users=$src/tests/e2e/users/park-full/Profiles
+{ cat "$users"/profiles.dat; printf '\n--\n'; cat "$users"/*/profile.dat; printf '\n--\n'
+  cat "$src"/content/data/levels/level-1.lvl; } >"$out/profile-park-full.seed"
+replay fuzz_profile "$out"/profile-park-full.seed "$src"/tests/fuzz/profile/*.dat
 # Awards and the tutorial take their text files after a "--" line.
 for lang in "$src"/content/txt/*/; do
   { cat "$src"/content/data/awards.dat; printf '\n--\n'; cat "$lang"awardsFemale.txt; printf '\n--\n'

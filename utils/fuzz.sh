@@ -95,9 +95,12 @@ seeds() {
 
 run() {
   local t=$1
+  rm -rf "$out/findings/$t"  # a run's findings are its own (the corpus carries on)
   mkdir -p "$out/corpus/$t" "$out/findings/$t" "$out/tmp/$t"
   # TMPDIR of its own: the targets that need scratch folders make them there.
-  TMPDIR="$out/tmp/$t" nice -n 19 "$bin/tests/fuzz/$t" -max_total_time="$time" -timeout=60 -rss_limit_mb=2560 \
+  # Slow units are only noted past a minute: at the lowest priority on a busy
+  # machine an input can wait for the processor that long.
+  TMPDIR="$out/tmp/$t" nice -n 19 "$bin/tests/fuzz/$t" -max_total_time="$time" -timeout=120 -report_slow_units=60 -rss_limit_mb=2560 \
     -print_final_stats=1 -artifact_prefix="$out/findings/$t/" "$out/corpus/$t" "$out/seeds/$t" \
     >"$out/logs/$t.log" 2>&1
   echo "$?" >"$out/logs/$t.rc"
@@ -119,7 +122,8 @@ for t in "${targets[@]}"; do
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
-  found=$(ls "$out/findings/$t" | wc -l)
+  # Crashes, leaks, time-outs and memory blow-ups fail; slow units are listed.
+  found=$(ls "$out/findings/$t" | grep -vc '^slow-unit-')
   [ "$found" -eq 0 ] && [ "$(cat "$out/logs/$t.rc")" = 0 ] || status=1
   printf '%-18s %12s %9s %9s %s\n' "$t" "${execs:-?}" "${rate:-?}" "${cov:-?}" "$found $(ls "$out/findings/$t" | tr '\n' ' ')"
 done

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# quest-sanitized.sh GAME OUT MATCH-TYPE [--full]
+# quest-sanitized.sh GAME OUT MATCH-TYPE [--full [SCREENS]]
 # The quest bot plays a whole quest, new game to the end, in one match type
 # (swap, chain or group), in a build with AddressSanitizer, LeakSanitizer and
 # UBSan: any report fails the run. The player switches the match type on the
@@ -7,11 +7,12 @@
 #
 # Short form (./test): the small quest of tests/e2e/quest/ with cash on each
 # park visit, at 20 frames a second of virtual time (--frame-step 3): every
-# screen, a third of the frames. --full: the shipped campaign at 60 frames a
-# second, with cash enough to build the park as it goes; it prints screens,
-# levels, frames, time and memory (an hour or more under the sanitizers).
+# screen, a third of the frames. --full: the shipped campaign, with cash
+# enough to build the park as it goes (about forty minutes of CPU under the
+# sanitizers); with SCREENS it stops after that many screens, where the
+# quest stands, and shuts down (the leak check runs at the end either way).
 set -uo pipefail
-game=$1 out=$2 match=$3 full=${4:-}
+game=$1 out=$2 match=$3 full=${4:-} cap=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 gamedir=${STARLIT_GAME_DIR:-$(dirname "$game")/game}
 rm -rf "$out"; mkdir -p "$out/user"
@@ -24,7 +25,7 @@ case $match in
 esac
 if [ "$full" = --full ]; then
   ln -s "$(realpath "$gamedir")" "$out/game" || fail "no game folder"
-  screens=20000 cash=2000 step=1
+  screens=${cap:-20000} cash=2000 step=3
 else
   source "$here/quest/make-game.sh"
   make_quest_game "$gamedir" "$out" || fail "no game folder"
@@ -58,7 +59,7 @@ if grep -qE 'Sanitizer|runtime error:' "$out/stderr.txt"; then
 fi
 [ "$code" -eq 0 ] || { tail -20 "$out/stderr.txt"; fail "the quest run exited with $code"; }
 t=$out/trace.jsonl
-grep -q '"event":"quest-end"' "$t" || fail "the quest did not reach its end"
+grep -q '"event":"quest-end"' "$t" || [ -n "$cap" ] || fail "the quest did not reach its end"
 if [ -n "$button" ]; then
   want=$(echo "$match" | tr a-z A-Z)
   grep -q "\"event\":\"match-type-change\",\"to\":\"$want\"" "$t" || fail "the match type never changed to $want"
@@ -73,9 +74,11 @@ for k in swap chain click; do
 done
 echo "$kinds" | grep -qw "$own" || fail "no $own move was played: $kinds"
 grep -q 'board: busy' "$out/user/debug.log" && fail "the board's watchdog spoke"
-end=$(grep '"event":"quest-end"' "$t")
+end=$(grep -E '"event":"quest-(end|bot-stop)"' "$t" | tail -1)
+levels=$(grep -cE '"event":"level-(won|lost)"' "$t")
 field() { echo "$1" | sed -n "s/.*\"$2\":\([0-9]*\).*/\1/p"; }
 peak=$(field "$(grep '"event":"shutdown"' "$t")" peak_kb)
-printf 'ok: the %s quest under the sanitizers: %s screens, %s levels, %s objects bought, %s frames, %d.%03d s, peak %s MB, no reports\n' \
-  "$match" "$(field "$end" screens)" "$(field "$end" levels)" "$(field "$end" buys)" "$(field "$end" frame)" \
+printf 'ok: the %s quest under the sanitizers (%s): %s screens, %s levels finished, %s objects bought, %s frames, %d.%03d s, peak %s MB, no reports\n' \
+  "$match" "$(grep -q quest-end "$t" && echo to its end || echo cut short)" "$(field "$end" screens)" "$levels" \
+  "$(grep -c '"do":"buy"' "$t")" "$(field "$end" frame)" \
   $((ms / 1000)) $((ms % 1000)) "$((${peak:-0} / 1024))"

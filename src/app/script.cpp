@@ -166,6 +166,14 @@ void registerCoreSteps() {
         plat::setWindowSize(w, h);
         return TStepResult::wait(2);
     });
+    // Long headless runs that read only the trace: the game runs on frame by
+    // frame, but nothing is drawn ("draw on" again before a screenshot).
+    registerScriptStep("draw", 1, 1, [](const TScriptStep& s, int) {
+        const std::string v = lower(s.args[0]);
+        if (v != "on" && v != "off") return TStepResult::fail("draw takes \"on\" or \"off\", not \"" + s.args[0] + "\"");
+        plat::setDrawingOff(v == "off");
+        return TStepResult::next();
+    });
     registerScriptStep("suspend", 0, 0, [](const TScriptStep&, int) {
         plat::simulateSuspend(true);
         return TStepResult::wait(1);

@@ -200,6 +200,7 @@ void noteText(const PFont& font, const std::string& text, float x, float y, floa
 }  // namespace
 
 void drawText(const PFont& font, const std::string& text, float x, float y) {
+    if (drawingOff()) return;
     int r, g, b;
     getColor(r, g, b);
     const std::string shown = printable(text);

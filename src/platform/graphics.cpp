@@ -526,6 +526,13 @@ PImage createImage(int w, int h, const uint32_t* rgba) {
     return img;
 }
 
+namespace {
+bool drawingIsOff = false;
+}  // namespace
+
+void setDrawingOff(bool off) { drawingIsOff = off; }
+bool drawingOff() { return drawingIsOff; }
+
 PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaque) {
     if (!st.ren || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(st.ren)) return nullptr;
     flushClear();
@@ -555,7 +562,11 @@ PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaqu
     SDL_SetRenderDrawBlendMode(st.ren, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(st.ren, 0, 0, 0, opaque ? 255 : 0);
     SDL_RenderClear(st.ren);
+    // A picture kept for later frames is made whole even while drawing is off.
+    const bool wasOff = drawingIsOff;
+    drawingIsOff = false;
     draw();
+    drawingIsOff = wasOff;
     flushClear();
     // Blending into a transparent picture leaves its colours multiplied by
     // their alpha; drawn so, soft edges would come out dark. A transparent
@@ -676,7 +687,7 @@ bool drawTurned(SDL_Texture* tex, const TImage* img, const SDL_Rect& src, const 
 
 void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy, float w, float h, float hx,
                        float hy, bool opaque, const TImage* img) {
-    if (!st.ren || !tex || st.alpha <= 0) return;
+    if (!st.ren || !tex || st.alpha <= 0 || drawingIsOff) return;
     float asx = std::fabs(st.sx), asy = std::fabs(st.sy);
     if (asx == 0 || asy == 0) return;
     int flip = SDL_FLIP_NONE;
@@ -903,7 +914,7 @@ const TShadowCache::TComposed* composedPicture(const TImage& img, int dx, int dy
 
 void drawImageShadowed(const PImage& img, float x, float y, int frame, float dx, float dy, float shadowAlpha) {
     SDL_Rect src;
-    if (!frameRect(img, frame, src) || st.alpha <= 0) return;
+    if (!frameRect(img, frame, src) || st.alpha <= 0 || drawingIsOff) return;
     const uint8_t sa = alphaByte(shadowAlpha);
     const int idx = static_cast<int>(std::lround(dx)), idy = static_cast<int>(std::lround(dy));
     const bool atRest = st.blend == BLEND_ALPHA && st.rot == 0 && st.sx == 1 && st.sy == 1 && alphaByte(st.alpha) == 255 &&
@@ -992,7 +1003,7 @@ bool drawDim(const SDL_FRect& r, uint8_t alpha) {
 }  // namespace
 
 void drawRect(float x, float y, float w, float h) {
-    if (!st.ren || st.alpha <= 0) return;
+    if (!st.ren || st.alpha <= 0 || drawingIsOff) return;
     flushClear();
     const uint8_t alpha = alphaByte(st.alpha);
     // Blending at full alpha is plain painting.
@@ -1021,7 +1032,7 @@ void drawRect(float x, float y, float w, float h) {
 }
 
 void drawLine(float x1, float y1, float x2, float y2) {
-    if (!st.ren || st.alpha <= 0) return;
+    if (!st.ren || st.alpha <= 0 || drawingIsOff) return;
     flushClear();
     SDL_SetRenderDrawBlendMode(st.ren, sdlBlend(st.blend));
     SDL_SetRenderDrawColor(st.ren, st.r, st.g, st.b, alphaByte(st.alpha));
@@ -1032,7 +1043,7 @@ void drawLine(float x1, float y1, float x2, float y2) {
 }
 
 void drawOval(float x, float y, float w, float h) {
-    if (!st.ren || st.alpha <= 0) return;
+    if (!st.ren || st.alpha <= 0 || drawingIsOff) return;
     flushClear();
     const int n = 40;
     SDL_Vertex v[n + 1];
@@ -1056,7 +1067,7 @@ void drawOval(float x, float y, float w, float h) {
 }
 
 void drawTriangles(const TVertex* vs, int count) {
-    if (!st.ren || count < 3) return;
+    if (!st.ren || count < 3 || drawingIsOff) return;
     flushClear();
     std::vector<SDL_Vertex> v(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -1071,7 +1082,7 @@ void drawTriangles(const TVertex* vs, int count) {
 // ---- frame ----------------------------------------------------------------------
 
 void cls() {
-    if (!st.ren) return;
+    if (!st.ren || drawingIsOff) return;
     // Done later, or never when the first thing drawn is an opaque picture
     // over all of it (most screens start with a full-screen background).
     const SDL_Rect r = clipPixels();
@@ -1088,13 +1099,15 @@ void cls() {
 void flip() {
     if (!st.ren) return;
     newTextFrame();
-    flushClear();
-    // Batching renderers draw the queued frame here, so the present that
-    // follows is the display's part alone.
     const double c0 = drawProfiling() ? threadCpuMs() : 0;
-    SDL_RenderFlush(st.ren);
+    if (!drawingIsOff) {
+        flushClear();
+        // Batching renderers draw the queued frame here, so the present that
+        // follows is the display's part alone.
+        SDL_RenderFlush(st.ren);
+    }
     const double drawn = realMs();
-    SDL_RenderPresent(st.ren);
+    if (!drawingIsOff) SDL_RenderPresent(st.ren);
     const double presented = realMs();
     if (drawProfiling()) noteDrawPass("rest of the frame and present", threadCpuMs() - c0);
     st.lastPresentMonotonic = monotonicMs();

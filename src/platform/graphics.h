@@ -139,6 +139,11 @@ struct TVertex {
 void drawTriangles(const TVertex* v, int count);
 
 // ---- frame ----------------------------------------------------------------------
+// Off: nothing reaches the display (pictures, shapes, text, clears, presents)
+// while the game runs on as before, frame by frame - long headless runs that
+// only read the trace. Pictures made with renderToImage are drawn all the same.
+void setDrawingOff(bool off);
+bool drawingOff();
 // Clears the viewport with the clear colour.
 void cls();
 // Shows the frame. On real time it is paced to 60 frames per second (by the

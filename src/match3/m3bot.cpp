@@ -109,6 +109,7 @@ float TM3Bot::bonusValue(TM3Game& game, const TM3MoveFinder& f, int r, int c) co
 
 void TM3Bot::offer(TBotMove& best, TBotMove::Kind kind, std::vector<std::pair<int, int>> cells, float v) {
     v += Rnd(0, jitter);
+    if (modest) offered.push_back({kind, cells, v});
     if (best.kind != TBotMove::NONE && v <= best.value) return;
     best.kind = kind;
     best.cells = std::move(cells);
@@ -250,8 +251,18 @@ void TM3Bot::chainMoves(TM3Game&, TM3MoveFinder& f, TBotMove& best) {
     }
 }
 
+TBotMove TM3Bot::modestChoice() {
+    std::stable_sort(offered.begin(), offered.end(),
+                     [](const TBotMove& a, const TBotMove& b) { return a.value > b.value; });
+    const int n = static_cast<int>(offered.size());
+    const bool slip = Rnd(0, 1) < modestSlip;
+    const int pick = Rand(0, (slip ? n : std::min(n, std::max(1, modestTop))) - 1);
+    return offered[static_cast<size_t>(pick)];
+}
+
 TBotMove TM3Bot::choose(TM3Game& game) {
     TBotMove best;
+    offered.clear();
     if (!game.level || game.level->rows <= 0) return best;
     valueCells(game);
     TM3MoveFinder f;
@@ -261,6 +272,7 @@ TBotMove TM3Bot::choose(TM3Game& game) {
     else groupMoves(game, f, best);
     // Swap mode fires a bonus chip with a second click on it.
     fireMoves(game, f, best);
+    if (modest && !offered.empty()) return modestChoice();
     return best;
 }
 

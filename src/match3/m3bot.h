@@ -22,6 +22,12 @@ struct TBotMove {
 class TM3Bot {
 public:
     float jitter = 1.5f;
+    // A modest player (off: the best move every time): one of the `modestTop`
+    // best moves, and with the chance `modestSlip` any move the board allows.
+    // Its draws come from the game's generator, so a seeded run repeats.
+    bool modest = false;
+    int modestTop = 3;
+    float modestSlip = 0.25f;
 
     TBotMove choose(TM3Game& game);
     // Plays the move through the board's move doors; false when refused.
@@ -37,5 +43,7 @@ private:
     void groupMoves(TM3Game& game, TM3MoveFinder& f, TBotMove& best);
     void fireMoves(TM3Game& game, TM3MoveFinder& f, TBotMove& best);
     void offer(TBotMove& best, TBotMove::Kind kind, std::vector<std::pair<int, int>> cells, float v);
+    std::vector<TBotMove> offered;  // every move offered, for the modest choice
+    TBotMove modestChoice();
     int cols = 0, rows = 0;
 };

@@ -171,6 +171,7 @@ TBoardAutoplay::~TBoardAutoplay() = default;
 
 void TBoardAutoplay::start(int wantMoves) {
     want = wantMoves;
+    r->bot.modest = modest;
     made = waited = stepCall = 0;
     moving = false;
 }

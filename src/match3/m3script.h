@@ -31,6 +31,8 @@ public:
     bool goalsMet() const;
     // A move the board did not take fails the run (off: it counts and play goes on).
     bool mustTake = true;
+    // The bot plays as a modest player (TM3Bot::modest) from the next start on.
+    bool modest = false;
     int made = 0;
 
 private:

@@ -260,3 +260,32 @@ TEST(Bot, NeverStartsASwapOnACoin) {
     ASSERT_TRUE(TM3Bot::play(g, bot.choose(g)));
     EXPECT_TRUE(g.at(1, 0).chip && g.at(1, 0).chip->isCoin());
 }
+
+TEST(Bot, AModestPlayerMostlyPlaysAGoodMoveAndSometimesAWeakerOneTheSameForTheSameSeed) {
+    TTestGame g;
+    // Moves of every worth: a five in the top row beside plain threes.
+    g.play({"AABAA",
+            "CDBEF",
+            "EFCDB",
+            "DCEFC"});
+    TM3Bot best;
+    seedRnd(7);
+    const std::string top = best.choose(g).text();
+    int asBest = 0, other = 0;
+    for (int i = 0; i < 200; ++i) {
+        TM3Bot bot;
+        bot.modest = true;
+        seedRnd(static_cast<uint32_t>(100 + i));
+        const TBotMove m = bot.choose(g);
+        ASSERT_NE(m.kind, TBotMove::NONE);
+        seedRnd(static_cast<uint32_t>(100 + i));
+        EXPECT_EQ(bot.choose(g).text(), m.text()) << "seed " << 100 + i;
+        (m.text() == top ? asBest : other) += 1;
+    }
+    EXPECT_GT(asBest, 30);
+    EXPECT_GT(other, 60);
+    TM3Bot bot;
+    bot.modest = true;
+    seedRnd(3);
+    EXPECT_TRUE(TM3Bot::play(g, bot.choose(g)));
+}

@@ -38,10 +38,15 @@ namespace {
 // of its actions (a click must land before the next one is chosen).
 const int kSettleFrames = 30;
 const int kActionGap = 8;
-// A screen the bot cannot get past in this many frames is a hang.
+// A screen the bot cannot get past in this many frames is a hang; a level
+// may take a modest player a long while (the board bot has its own guards).
 const int kMaxFramesOnScreen = 60 * 60 * 5;
+const int kMaxFramesInLevel = 60 * 60 * 60;
 const int kMaxScreens = 100000;
 const int kMaxCash = 1000000;
+// The whole quest runs far past a script's usual frame limit; the bot's own
+// limits (frames per screen, screens) catch a hang.
+const long kQuestFrameLimit = 20000000;
 
 // One frame of input the bot gives: the pointer (pressed, released or only
 // moved) or a key.
@@ -53,6 +58,7 @@ struct TInput {
 
 struct TQuestBot {
     int maxScreens = 0, cashPerVisit = 0;
+    bool modest = true;  // the board bot plays as a modest player
     std::string stopAt;  // a screen the bot leaves to the script
     int stopAfterBuys = 0;  // > 0: stop in the park once that many objects are bought and stand
     int screens = 0;
@@ -62,6 +68,7 @@ struct TQuestBot {
     TBoardAutoplay play;
     bool playing = false;
     int levelsPlayed = 0, buys = 0;
+    int visitStage = 0, visitLevel = 0, buysBeforeVisit = 0;  // the park visit under way
 
     void action(const std::string& what, const std::vector<std::pair<std::string, TTraceValue>>& more = {}) {
         std::vector<std::pair<std::string, TTraceValue>> f = {{"screen", screen}, {"do", what}};
@@ -96,6 +103,7 @@ struct TQuestBot {
 
     TStepResult frame();
     TStepResult onGame();
+    void leftPark();
     void onPark(TProfile& p);
     void onStageView();
 };
@@ -115,15 +123,32 @@ bool parkAtRest() {
 
 bool settled(const TEkran* e) { return !e || (e->fade == 0 && e->dFade == 0); }
 
+// What a visit to the park came to: what it bought, the cash it kept, how far
+// the park stands (the economy's figures are read from this).
+void TQuestBot::leftPark() {
+    const TProfile* p = player();
+    if (!p) return;
+    traceEvent("quest-park-left", {{"stage", traceRaw(std::to_string(visitStage))},
+                                   {"level", traceRaw(std::to_string(visitLevel))},
+                                   {"bought", traceRaw(std::to_string(buys - buysBeforeVisit))},
+                                   {"cash", traceRaw(std::to_string(p->allCash))},
+                                   {"phase", traceRaw(std::to_string(p->parkEtap))},
+                                   {"cleared", traceRaw(p->QUEST_ParkCleared() ? "1" : "0")},
+                                   {"rebuilt", traceRaw(p->QUEST_ParkRebuild() ? "1" : "0")},
+                                   {"done", traceRaw(p->QUEST_ParkDone() ? "1" : "0")}});
+}
+
 TStepResult TQuestBot::onGame() {
     if (!mainGame || mainGame->state != "NORMAL" || mainGame->fade != 0) return TStepResult::again();
     if (!playing) {
+        play.modest = modest;
         play.start(kMaxAutoplayMoves);
         play.mustTake = false;  // a tutorial tip may hold a move back; the next one goes through
         playing = true;
         ++levelsPlayed;
         action("play level", {{"stage", traceRaw(std::to_string(player() ? player()->nrStageu : 0))},
-                              {"level", traceRaw(std::to_string(player() ? player()->nrLevelu : 0))}});
+                              {"level", traceRaw(std::to_string(player() ? player()->nrLevelu : 0))},
+                              {"cash", traceRaw(std::to_string(player() ? player()->allCash : 0))}});
         gap = 0;
     }
     if (play.goalsMet()) return TStepResult::again();
@@ -213,7 +238,14 @@ TStepResult TQuestBot::frame() {
         const bool topLevel = screen == "MAIN-MENU" || screen == "MAIN-GAME" || screen == "PARK" ||
                               screen == "STORY" || screen == "MAPA";
         const bool parkVisit = screen == "PARK" && lastTop != "PARK";
+        if (topLevel && lastTop == "PARK" && screen != "PARK") leftPark();
         if (topLevel) lastTop = screen;
+        if (parkVisit)
+            if (const TProfile* p = player()) {
+                visitStage = p->nrStageu;
+                visitLevel = p->nrLevelu;
+                buysBeforeVisit = buys;
+            }
         if (parkVisit && cashPerVisit > 0)
             if (TProfile* p = player()) {
                 p->allCash += cashPerVisit;
@@ -221,7 +253,7 @@ TStepResult TQuestBot::frame() {
                                           {"cash", traceRaw(std::to_string(p->allCash))}});
             }
     }
-    if (++onScreen > kMaxFramesOnScreen)
+    if (++onScreen > (screen == "MAIN-GAME" ? kMaxFramesInLevel : kMaxFramesOnScreen))
         return TStepResult::fail("the quest bot is stuck on " + screen + " (" + std::to_string(onScreen) + " frames)");
     TProfile* p = player();
     if (screen == "MAPA" && p && questAtEnd(*p) && settled(mapa)) {
@@ -288,16 +320,22 @@ void registerQuestBotStep() {
         int cash = 0;
         if (s.args.size() > 1 && !scriptInt(s.args[1], 0, kMaxCash, cash))
             return badNumber("cash per park visit", s.args[1], 0, kMaxCash);
+        const std::string skill = s.args.size() > 2 ? lower(s.args[2]) : "modest";
+        if (skill != "modest" && skill != "best")
+            return TStepResult::fail("the skill is \"modest\" or \"best\", not \"" + s.args[2] + "\"");
         bot = std::make_unique<TQuestBot>();
         bot->maxScreens = screens;
         bot->cashPerVisit = cash;
+        bot->modest = skill == "modest";
         bot->stopAt = upper(stopAt);
+        setScriptFrameLimit(kQuestFrameLimit);
         traceEvent("quest-bot", {{"screens", traceRaw(std::to_string(screens))},
                                  {"to", stopAt},
-                                 {"cash", traceRaw(std::to_string(cash))}});
+                                 {"cash", traceRaw(std::to_string(cash))},
+                                 {"skill", skill}});
         return TStepResult::again();
     };
-    registerScriptStep("autoquest", 1, 2, [start](const TScriptStep& s, int calls) {
+    registerScriptStep("autoquest", 1, 3, [start](const TScriptStep& s, int calls) {
         if (calls == 0) {
             int n = 0;
             if (!scriptInt(s.args[0], 1, kMaxScreens, n)) return badNumber("screen count", s.args[0], 1, kMaxScreens);
@@ -318,7 +356,7 @@ void registerQuestBotStep() {
         return bot->frame();
     });
     // The same until the screen NAME opens (the quest's end also ends it).
-    registerScriptStep("autoquest-to", 1, 2, [start](const TScriptStep& s, int calls) {
+    registerScriptStep("autoquest-to", 1, 3, [start](const TScriptStep& s, int calls) {
         if (calls == 0)
             if (TStepResult r = start(s, kMaxScreens, s.args[0]); r.kind == TStepResult::Fail) return r;
         TStepResult r = bot->frame();

@@ -19,7 +19,7 @@ import re, sys
 t = open(sys.argv[1]).read()
 t = t.replace("\t\tid = 3\n", "\t\tid = 7\n", 1)
 t = t.replace("b09.png", "missing-button.png")
-t = t.replace("\t\tid = 20\n\t\tprice = 45\n", "\t\tid = 20\n\t\tprice = -45\n")
+t = re.sub(r"(\t\tid = 20\n\t\tprice = )(\d+)", r"\1-\2", t)
 open(sys.argv[2], "w").write(t)
 PY
 line_of() { grep -n "id = $1\$" "$cat" | head -1 | cut -d: -f1; }

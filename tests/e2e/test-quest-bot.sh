@@ -3,7 +3,8 @@
 # level set (tests/e2e/quest/): every screen of the quest in turn, every park
 # phase built, the last story told, every stage won, the player on the map.
 # The board's watchdog must stay silent all the way. The bot is given cash on
-# each park visit: tiny levels do not earn the whole park.
+# each park visit (tiny levels do not earn the whole park) and plays its best
+# (a modest player's stars may not open the bonus level this test wants).
 set -uo pipefail
 game=$1 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +15,7 @@ make_quest_game "${STARLIT_GAME_DIR:-$(dirname "$game")/game}" "$out" || fail "n
 cat >"$out/quest.script" <<'STEPS'
 resize-window 256 192
 wait-screen ENTERTEXT|MAIN-MENU
-autoquest 1500 400
+autoquest 1500 900 best
 screenshot end.png
 quit
 STEPS

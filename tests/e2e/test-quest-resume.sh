@@ -22,7 +22,7 @@ run() {  # run NAME SCRIPT-TEXT [background]
     --script "$out/$1.script" --trace "$out/$1.jsonl" >"$out/$1.out" 2>&1
 }
 # The first start names the player; then each run plays on from the menu.
-run first $'wait-screen ENTERTEXT\nautoquest 1\nwait-screen MAIN-MENU\nquit' || fail "the first start failed"
+run first $'wait-screen ENTERTEXT\nautoquest 1 0 best\nwait-screen MAIN-MENU\nquit' || fail "the first start failed"
 prof() { ls "$out"/user/Profiles/*/profile.dat | head -1; }
 # The save without its park list and the level's clock (which runs on).
 strip() { awk '/^\tpark \{/{skip=1} !skip && !/levelTime = /{print} skip && /^\t\}/{skip=0}' "$1"; }
@@ -47,7 +47,7 @@ frame_of() { tail -c 300 "$1" 2>/dev/null | grep -o '"frame":[0-9]*' | tail -1 |
 reached() { local f; f=$(frame_of "$1"); [ -n "$f" ] && [ "$f" -ge "$2" ]; }
 for ((i = 1; i <= kills; i++)); do
   at=$((400 + RANDOM % 2600))
-  printf 'resize-window 256 192\nwait-screen MAIN-MENU 3000\nautoquest 100000 400\nquit\n' >"$out/play-$i.script"
+  printf 'resize-window 256 192\nwait-screen MAIN-MENU 3000\nautoquest 100000 900 best\nquit\n' >"$out/play-$i.script"
   "$game" --game-dir "$out/game" --window --virtual-time --seed "$i" --user-dir "$out/user" \
     --script "$out/play-$i.script" --trace "$out/play-$i.jsonl" >"$out/play-$i.out" 2>&1 &
   pid=$!
@@ -62,7 +62,7 @@ for ((i = 1; i <= kills; i++)); do
   want=$(sed -n 's/.*gameType = "\(.*\)".*/\1/p' "$saved")
   # Resume: the menu's play, the question's resume, the menu fading out, and
   # the screen it opens, left as it opens.
-  run resume-$i $'wait-screen MAIN-MENU 3000\nautoquest 3\nquit' "$i" || fail "resume $i failed"
+  run resume-$i $'wait-screen MAIN-MENU 3000\nautoquest 3 0 best\nquit' "$i" || fail "resume $i failed"
   opened=$(grep '"event":"quest-bot-stop"' "$out/resume-$i.jsonl" | sed 's/.*"next":"\([^"]*\)".*/\1/')
   asked=$(grep -c '"event":"quest-screen","name":"QUESTCONTINUE"' "$out/resume-$i.jsonl")
   if [ "$asked" -eq 0 ]; then
@@ -76,7 +76,7 @@ for ((i = 1; i <= kills; i++)); do
     { cat "$out/diff-$i.txt"; fail "kill $i ($last): the resumed game changed the saved profile"; }
   echo "kill $i at frame $at ($last): resumed on $opened as saved"
 done
-run finish $'wait-screen MAIN-MENU 3000\nautoquest 100000 400\nquit' || fail "the resumed quest failed"
+run finish $'wait-screen MAIN-MENU 3000\nautoquest 100000 900 best\nquit' || fail "the resumed quest failed"
 grep -q '"event":"quest-end"' "$out/finish.jsonl" || fail "the resumed quest did not reach its end"
 if grep -q 'board: busy' "$out/user/debug.log"; then fail "the board's watchdog spoke"; fi
 echo "ok: $kills kills, each resumed where the save stood with nothing lost; the quest then ran to its end"

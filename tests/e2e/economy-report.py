@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The park economy of one whole quest, read from the quest bot's trace.
 
-economy-report.py TRACE [--stages FILE] [--table] [--svg FILE] [--check]
+economy-report.py TRACE [--stages FILE] [--table] [--svg FILE] [--figures] [--check]
 
 Prints per level the cash it paid and per park visit what was bought and
 what was kept. With --check it fails (exit 1), naming each fault, unless:
@@ -100,6 +100,27 @@ def check(levels, visits):
     return faults
 
 
+def figures(levels, visits):
+    """The margins of the checks: the most cash kept against its limit, the
+    longest run of visits without a purchase, and where each milestone fell."""
+    worst, dry, longest = 0.0, 0, 0
+    for v in visits:
+        if v.get("done") == 1:
+            break
+        recent = levels[max(0, v["after"] - PAY_WINDOW):v["after"]]
+        if recent:
+            worst = max(worst, v["cash"] / (SPARE_LEVELS * sum(lv["pay"] for lv in recent) / len(recent)))
+        dry = dry + 1 if not v["buys"] else 0
+        longest = max(longest, dry)
+    fell = []
+    for name, _ in MILESTONES:
+        first = next((v for v in visits if v.get(name) == 1), None)
+        fell.append("%s %s" % (name, "after level %d (stage %d, level %d)" % (first["after"], first["stage"], first["level"])
+                               if first else "never"))
+    print("cash kept at most %.2f of its limit, at most %d visits in a row without a purchase (limit %d); %s"
+          % (worst, longest, MAX_DRY_VISITS, "; ".join(fell)))
+
+
 def table(levels, visits):
     print("n,stage,level,pay,score,frames,cash_after_win")
     for i, lv in enumerate(levels, 1):
@@ -172,6 +193,8 @@ def main(argv):
     pays = [lv["pay"] for lv in levels]
     print("levels won: %d, pay %d (mean %.1f), park visits: %d, objects bought: %d"
           % (len(levels), sum(pays), sum(pays) / max(1, len(pays)), len(visits), sum(len(v["buys"]) for v in visits)))
+    if "--figures" in argv:
+        figures(levels, visits)
     if "--check" in argv:
         faults = check(levels, visits)
         for f in faults:

@@ -536,19 +536,27 @@ bool tune(const std::vector<std::map<std::string, double>>& rows, TTuned& out) {
     return true;
 }
 
-// A kept level keeps its board; only its time line follows the table.
-bool setTime(const std::string& path, int time) {
+// Rewrites one "\t\tKEY = ..." line of a written level (a kept level keeps its board).
+bool setLine(const std::string& path, const std::string& key, const std::string& value) {
     std::ifstream f(path, std::ios::binary);
     if (!f) return false;
     std::stringstream ss;
     ss << f.rdbuf();
     std::string s = ss.str();
-    const size_t at = s.find("\t\ttime = ");
+    const std::string head = "\t\t" + key + " = ";
+    const size_t at = s.find(head);
     if (at == std::string::npos) return false;
     const size_t end = s.find('\n', at);
-    s.replace(at, end - at, "\t\ttime = " + std::to_string(time) + ", " + std::to_string(time));
+    s.replace(at, end - at, head + value);
     return writeText(path, s);
 }
+
+// The cash a level pays on top of its score bonus: the win screen credits the
+// level's own cash, so every level carries a purse that rises gently with its
+// place in the quest. The score bonus alone grows with a level's length, and a
+// stage's first (short) levels would pay a third of its last; the purse keeps
+// what a level pays even, so the park's prices can follow the quest's pace.
+int levelPurse(int place) { return 5 * static_cast<int>(std::lround((105 + 1.26 * place) / 5)); }
 
 int campaign(const std::string& listPath, const std::string& tablePath, bool proof) {
     std::ifstream in(listPath);
@@ -628,11 +636,13 @@ int campaign(const std::string& listPath, const std::string& tablePath, bool pro
             }
             TTuned t{e.recipe.time, 1000, 2000, 3000};
             if (auto it = table.find(url); it != table.end() && tune(it->second, t)) {
-                if (!setTime(url, t.time)) std::fprintf(stderr, "levelgen: cannot set the time of %s\n", url.c_str());
+                if (!setLine(url, "time", std::to_string(t.time) + ", " + std::to_string(t.time))) std::fprintf(stderr, "levelgen: cannot set the time of %s\n", url.c_str());
             } else if (!table.empty()) {
                 std::fprintf(stderr, "levelgen: the table has no relaxed rows for %s\n", url.c_str());
                 ++failed;
             }
+            if (!setLine(url, "cash", std::to_string(levelPurse(static_cast<int>(urls.size())))))
+                std::fprintf(stderr, "levelgen: cannot set the cash of %s\n", url.c_str());
             st << "\t\tlevel" << ++k << " = \"" << url << "\", \"" << t.s1 << " " << t.s2 << " " << t.s3
                << (e.extra ? " 1" : "") << "\"\n";
         }

@@ -680,7 +680,23 @@ bool drawTurned(SDL_Texture* tex, const TImage* img, const SDL_Rect& src, const 
     const SDL_FRect at = place(static_cast<float>(sp->w) * sx, static_cast<float>(sp->h) * sx);
     SDL_SetTextureAlphaMod(sp->tex, alpha);
     SDL_SetTextureBlendMode(sp->tex, mode);
-    SDL_RenderCopyF(st.ren, sp->tex, nullptr, &at);
+    // Only the bands that hold anything, each cut to its filled columns. The
+    // edges fall on whole pixels worked out alike for every band, so bands
+    // meet without a gap or a row blended twice.
+    const float k = at.w / static_cast<float>(sp->w);
+    if (k * kSpriteBandRows < 4) {
+        // Drawn small, the whole box costs little and no band rounds away.
+        SDL_RenderCopyF(st.ren, sp->tex, nullptr, &at);
+        return true;
+    }
+    for (const TSpriteBand& b : sp->bands) {
+        const float top = std::floor(at.y + static_cast<float>(b.y0) * k), bottom = std::floor(at.y + static_cast<float>(b.y1) * k);
+        const float left = std::floor(at.x + static_cast<float>(b.x0) * k), right = std::floor(at.x + static_cast<float>(b.x1) * k);
+        if (bottom <= top || right <= left) continue;
+        const SDL_Rect part{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        const SDL_FRect to{left, top, right - left, bottom - top};
+        SDL_RenderCopyF(st.ren, sp->tex, &part, &to);
+    }
     return true;
 }
 }  // namespace

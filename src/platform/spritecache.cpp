@@ -59,7 +59,8 @@ void drop(std::list<TEntry>::iterator it) {
 
 // The picture turned (about its centre, flipped first as the renderer does)
 // and tinted into a new texture, sampled smoothly from its pixels.
-SDL_Texture* makeCopy(SDL_Renderer* ren, const TSpriteKey& k, const TSpriteSource& from, int bw, int bh) {
+SDL_Texture* makeCopy(SDL_Renderer* ren, const TSpriteKey& k, const TSpriteSource& from, int bw, int bh,
+                      std::vector<TSpriteBand>& bands) {
     const double a = k.rotStep * kSpriteRotStep * M_PI / 180.0;
     const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
     const float hw = static_cast<float>(bw) / 2, hh = static_cast<float>(bh) / 2;
@@ -97,6 +98,19 @@ SDL_Texture* makeCopy(SDL_Renderer* ren, const TSpriteKey& k, const TSpriteSourc
             out[static_cast<size_t>(by) * static_cast<size_t>(bw) + static_cast<size_t>(bx)] =
                 static_cast<uint32_t>(std::min(255.0f, A + 0.5f)) << 24 | ch(R, k.r) << 16 | ch(G, k.g) << 8 | ch(B, k.b);
         }
+    bands.clear();
+    for (int y0 = 0; y0 < bh; y0 += kSpriteBandRows) {
+        const int y1 = std::min(bh, y0 + kSpriteBandRows);
+        int x0 = bw, x1 = 0;
+        for (int y = y0; y < y1; ++y) {
+            const uint32_t* row = out.data() + static_cast<size_t>(y) * static_cast<size_t>(bw);
+            int l = 0, r = bw;
+            while (l < r && row[l] >> 24 == 0) ++l;
+            while (r > l && row[r - 1] >> 24 == 0) --r;
+            if (l < r) x0 = std::min(x0, l), x1 = std::max(x1, r);
+        }
+        if (x0 < x1) bands.push_back({y0, y1, x0, x1});
+    }
     SDL_Texture* t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bw, bh);
     if (!t) return nullptr;
     noteTextureCreated();
@@ -141,10 +155,11 @@ const TSprite* spriteFor(SDL_Renderer* ren, const TSpriteKey& key, const TSprite
     int bh = static_cast<int>(std::ceil(key.srcW * s + key.srcH * c)) + 2;
     bw += (bw - key.srcW) & 1;
     bh += (bh - key.srcH) & 1;
-    SDL_Texture* t = makeCopy(ren, key, from, bw, bh);
+    std::vector<TSpriteBand> bands;
+    SDL_Texture* t = makeCopy(ren, key, from, bw, bh, bands);
     ++cache.madeThisFrame;
     if (!t) return nullptr;
-    cache.lru.push_front({key, {t, bw, bh}});
+    cache.lru.push_front({key, {t, bw, bh, std::move(bands)}});
     cache.index[key] = cache.lru.begin();
     ++cache.perTexture[key.tex];
     cache.pixels += static_cast<size_t>(bw) * static_cast<size_t>(bh);

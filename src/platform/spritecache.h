@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace plat {
 
@@ -28,10 +29,20 @@ struct TSpriteKey {
     bool operator==(const TSpriteKey& o) const;
 };
 
+// A run of rows of a made copy and the columns that hold anything: a turned
+// picture's box is mostly empty corners (a round flash turned by 45 degrees
+// fills under half of it), and blending nothing still costs its pixels.
+struct TSpriteBand {
+    int y0, y1, x0, x1;
+};
+
 struct TSprite {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;  // the box of the turned picture
+    std::vector<TSpriteBand> bands;  // top to bottom; empty runs left out
 };
+
+constexpr int kSpriteBandRows = 8;
 
 constexpr int kSpriteRotStep = 6;         // degrees: a turn finer than this is not seen on a spark
 constexpr int kSpriteMaxArea = 128 * 128; // larger pictures are not copied

@@ -377,7 +377,9 @@ TEST_F(Drawing, TurnedPicturesFromTheirMadeCopiesLookAsTheRendererTurnedThem) {
     } poses[] = {{"a quarter turn", 90, 1, 1, 255, 255, 255, plat::BLEND_ALPHA},
                  {"turned, tinted, faded", 30, 1, 0.7f, 255, 150, 60, plat::BLEND_ALPHA},
                  {"turned back, scaled up, glowing", -48, 1.3f, 0.8f, 120, 200, 255, plat::BLEND_LIGHT},
-                 {"scaled down", 200, 0.6f, 1, 255, 255, 255, plat::BLEND_ALPHA}};
+                 {"scaled down", 200, 0.6f, 1, 255, 255, 255, plat::BLEND_ALPHA},
+                 // Drawn in bands: a seam between two would be a line of wrong pixels.
+                 {"turned, scaled well up, glowing", 66, 2.2f, 0.9f, 255, 190, 90, plat::BLEND_LIGHT}};
     for (const auto& p : poses) {
         std::vector<uint32_t> shots[2];
         for (auto& s : shots) {
@@ -392,7 +394,21 @@ TEST_F(Drawing, TurnedPicturesFromTheirMadeCopiesLookAsTheRendererTurnedThem) {
             s = shot();
         }
         EXPECT_LT(meanDifference(shots[0], shots[1]), 3.0) << p.what;
-        EXPECT_LT(largestDifference(shots[0], shots[1]), 120) << p.what;
+        // Scaled well up, an edge pixel of the smooth copy may stand further from the plain turn's.
+        EXPECT_LT(largestDifference(shots[0], shots[1]), p.scale > 2 ? 160 : 120) << p.what;
+        // No seam: a row blended twice or left out differs all along it, not at a few edge pixels.
+        for (int y = 0; y < kH; ++y) {
+            int off = 0;
+            for (int x = 0; x < kW; ++x) {
+                const uint32_t a = shots[0][static_cast<size_t>(y * kW + x)], b = shots[1][static_cast<size_t>(y * kW + x)];
+                for (int sh = 0; sh < 24; sh += 8)
+                    if (std::abs(static_cast<int>((a >> sh) & 255) - static_cast<int>((b >> sh) & 255)) > 40) {
+                        ++off;
+                        break;
+                    }
+            }
+            EXPECT_LE(off, 6) << p.what << ", row " << y;
+        }
     }
     // A tilt too small to see is drawn upright where it would be.
     std::vector<uint32_t> shots[2];

@@ -8,6 +8,7 @@
 #include "match3/m3frame.h"
 #include "match3/m3game.h"
 #include "match3/tile.h"
+#include "platform/framestats.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -24,14 +25,16 @@ bool boardDiscard(const PBoardEffect& e) { return e && dynamic_cast<TM3Discard*>
 
 void TM3Game::draw() {
     if (!level) return;
-    _drawTilesPass();
-    _drawRamka();
-    _drawChipsPass();
-    _drawChests();
-    _drawPaires();
-    _drawLevelChains();
-    _drawChain();
-    _drawBoardEffects();
+    plat::profiledPass("    tiles", [&] { _drawTilesPass(); });
+    plat::profiledPass("    frame", [&] { _drawRamka(); });
+    plat::profiledPass("    chips", [&] { _drawChipsPass(); });
+    plat::profiledPass("    chests, pairs, chains", [&] {
+        _drawChests();
+        _drawPaires();
+        _drawLevelChains();
+        _drawChain();
+    });
+    plat::profiledPass("    board effects", [&] { _drawBoardEffects(); });
     drawDebug();
     resetDraw();
 }
@@ -46,7 +49,7 @@ void TM3Game::_drawTilesPass() {
             }
             t->draw(0);
         }
-    fx().drawBoardParticles();
+    plat::profiledPass("      board particles", [&] { fx().drawBoardParticles(); });
 }
 
 void TM3Game::_drawChipsPass() {

@@ -645,6 +645,34 @@ int TImage::alphaAt(int x, int y, int frame) const {
 namespace {
 TSpriteSource spriteSourceOf(const TImage& img);
 
+// A small picture turned as a textured quad: the renderer's own turn makes
+// scratch surfaces on every draw, which for a fragment of a dozen pixels
+// costs far more than its pixels.
+bool drawQuad(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, float px, float py, int flip, uint8_t alpha,
+              SDL_BlendMode mode) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    const float a = st.rot * static_cast<float>(M_PI) / 180.0f, c = std::cos(a), s = std::sin(a);
+    float u0 = static_cast<float>(src.x) / static_cast<float>(tw), u1 = static_cast<float>(src.x + src.w) / static_cast<float>(tw);
+    float v0 = static_cast<float>(src.y) / static_cast<float>(th), v1 = static_cast<float>(src.y + src.h) / static_cast<float>(th);
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+    const float xs[4] = {0, dst.w, dst.w, 0}, ys[4] = {0, 0, dst.h, dst.h};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const float ox = xs[i] - px, oy = ys[i] - py;
+        v[i].position = SDL_FPoint{dst.x + px + ox * c - oy * s, dst.y + py + ox * s + oy * c};
+        v[i].color = SDL_Color{st.r, st.g, st.b, alpha};
+        v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, mode);
+    static const int order[6] = {0, 1, 2, 0, 2, 3};
+    return SDL_RenderGeometry(st.ren, tex, v, 4, order, 6) == 0;
+}
+
 // A turned picture on the software renderer: drawn from its made copy (see
 // spritecache.h), or upright when the turn is too small to see; false when
 // it is drawn the plain way. `px, py` is the turning point inside `dst`,
@@ -669,6 +697,8 @@ bool drawTurned(SDL_Texture* tex, const TImage* img, const SDL_Rect& src, const 
     // Turned and tinted once at the picture's own size; the draw only scales.
     // A stretched picture, a large one and one without its pixels go the plain way.
     const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    if (mode != SDL_BLENDMODE_NONE && src.w * src.h < kSpriteMinArea && drawQuad(tex, src, dst, px, py, flip, alpha, mode))
+        return true;
     if (!img || mode == SDL_BLENDMODE_NONE || src.w * src.h > kSpriteMaxArea || src.w * src.h < kSpriteMinArea || sx <= 0 ||
         std::fabs(sx - sy) > 0.01f * sx)
         return false;

@@ -13,9 +13,9 @@ void checkFrontScreens(TDataCheck& c) {
     c.text("txt/credits.txt", "credits");
     for (int size : {24, 34, 42}) c.font("gfx/fonts/Magic.ttf", size, "credits");
     for (const char* p : {"back.jpg", "read.png", "read2.png"})
-        c.image(std::string("gfx/gui/more/") + p, "more-games screen");
+        c.image(languagePicture(std::string("gfx/gui/more/") + p), "more-games screen");
     for (int i = 1; i <= 10; ++i) {
-        std::string p = "gfx/branding/partnerscreen-" + std::to_string(i) + ".jpg";
+        std::string p = languagePicture("gfx/branding/partnerscreen-" + std::to_string(i) + ".jpg");
         if (plat::fileExists(p)) c.image(p, "partner screen");
     }
 
@@ -31,7 +31,7 @@ void checkFrontScreens(TDataCheck& c) {
         const std::string g = "games::game" + std::to_string(i) + "::";
         const std::string gfx = f->getString(g + "gfx"), url = f->getString(g + "url");
         if (gfx.empty()) c.problem(list, "game " + std::to_string(i) + " has no picture", "more-games screen");
-        else c.image(gfx, "more-games screen");
+        else c.image(languagePicture(gfx), "more-games screen");
         if (!plat::isWebAddress(url))
             c.problem(list, "game " + std::to_string(i) + " has no http or https address", "more-games screen");
     }

@@ -33,15 +33,22 @@ bool gamePicturePath(const std::string& p) {
 }
 }  // namespace
 
+std::string languagePicture(const std::string& rel) {
+    const size_t slash = rel.rfind('/');
+    const std::string own = slash == std::string::npos ? language + "/" + rel
+                                                       : rel.substr(0, slash + 1) + language + "/" + rel.substr(slash + 1);
+    return plat::fileExists(dataRoot + own) ? own : rel;
+}
+
 void TMoreGames::setup() {
     // The screen's own pictures and GUI are made once; only the list is read on every visit.
     if (!gui) {
-        back = loadImageChecked(dataRoot + "gfx/gui/more/back.jpg");
+        back = loadImageChecked(dataRoot + languagePicture("gfx/gui/more/back.jpg"));
         if (back) plat::midHandleImage(back);
         gui = loadGui(dataRoot + "gfx/gui/more/more.gui");
         const char* reads[2] = {"gfx/gui/more/read.png", "gfx/gui/more/read2.png"};
         for (int i = 0; i < 2; ++i) {
-            readImg[static_cast<size_t>(i)] = loadImageChecked(dataRoot + reads[i]);
+            readImg[static_cast<size_t>(i)] = loadImageChecked(dataRoot + languagePicture(reads[i]));
             if (readImg[static_cast<size_t>(i)]) plat::midHandleImage(readImg[static_cast<size_t>(i)]);
         }
     }
@@ -76,7 +83,7 @@ void TMoreGames::readGames(const std::string& path) {
             plat::debugLog("the games list names a picture outside the game folder: " + gfx);
             continue;
         }
-        slot.img = loadImageChecked(dataRoot + gfx);
+        slot.img = loadImageChecked(dataRoot + languagePicture(gfx));
         if (slot.img) plat::midHandleImage(slot.img);
     }
     ind = n + 2;

@@ -6,6 +6,12 @@
 #include "gui/gui.h"
 #include "platform/graphics.h"
 
+// The language's own version of a picture when the game folder has one: the
+// file in a folder named after the language beside it ("gfx/gui/more/pl/game1.png"
+// for "gfx/gui/more/game1.png"); otherwise the shared picture. `rel` is relative
+// to the game folder, and so is the answer.
+std::string languagePicture(const std::string& rel);
+
 // One game of the more-games row: its picture and web address, and where its
 // slot stands in the row (centre x, scale, opacity).
 struct TGameCom {

@@ -6,13 +6,14 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "screens/moregames.h"
 
 TBranding* branding = nullptr;
 
 void TBranding::setup() {
     imgList.clear();
     for (int i = 1; i <= 10; ++i) {
-        std::string path = dataRoot + "gfx/branding/partnerscreen-" + std::to_string(i) + ".jpg";
+        std::string path = dataRoot + languagePicture("gfx/branding/partnerscreen-" + std::to_string(i) + ".jpg");
         if (!plat::fileExists(path)) continue;
         if (plat::PImage img = plat::loadImage(path)) imgList.push_back(img);
     }

@@ -25,3 +25,7 @@ starlit_generated_art(frontart frontart-cards ARGS cards SVGS
   gfx/gui/more/game1.svg gfx/gui/more/game2.svg gfx/gui/more/game3.svg)
 
 starlit_generated_art(frontart frontart-branding ARGS branding SVGS gfx/branding/partnerscreen-1.jpg.svg)
+
+starlit_generated_art(frontart frontart-lang-pl ARGS lang-pl SVGS
+  gfx/gui/more/pl/game1.svg gfx/gui/more/pl/game2.svg gfx/gui/more/pl/game3.svg
+  gfx/branding/pl/partnerscreen-1.jpg.svg)

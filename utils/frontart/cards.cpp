@@ -41,7 +41,7 @@ void cloud(TSvg& s, double x, double y, double k) {
 
 // Kart racing: a winding road through green hills, a kart leaning into the
 // bend and a chequered flag.
-TArtFile kartCard() {
+TArtFile kartCard(const std::string& dir, const std::string& kind) {
     TSvg s(kW, kH);
     s.add(rect(0, 0, kW, kH, s.linear(0, 14, 0, 150, {{0, hex("#7cc8ff")}, {1, hex("#d8f0ff")}})));
     s.add(circle(220, 52, 20, css(hex("#ffe27a")), "stroke=\"#f6c453\" stroke-width=\"3\""));
@@ -86,12 +86,12 @@ TArtFile kartCard() {
             flag += rect(218 + c * 9, 98 + r * 8 + c * 1.5, 9, 8, (r + c) % 2 ? "#2a2350" : "#ffffff");
     s.add(flag);
     s.add(rect(218, 98, 36, 29, "none", "stroke=\"#2a2350\" stroke-width=\"1.5\""));
-    return card("gfx/gui/more/game1.svg", pal::coral, "SuperTuxKart", 30, "Kart racing", s);
+    return card(dir + "game1.svg", pal::coral, "SuperTuxKart", 30, kind, s);
 }
 
 // Turn-based strategy: a map of hexes (grass, forest, water, hills), a keep
 // with banners on the middle one and rival flags around it, at dusk.
-TArtFile strategyCard() {
+TArtFile strategyCard(const std::string& dir, const std::string& kind) {
     TSvg s(kW, kH);
     s.add(rect(0, 0, kW, kH, s.linear(0, 14, 0, 120, {{0, hex("#5b3f8c")}, {0.6, hex("#e98a8f")}, {1, hex("#f7c98f")}})));
     s.add(path("M0 92 L40 56 L66 80 L104 38 L146 84 L180 60 L224 92 L280 64 V120 H0 Z", css(hex("#7b5e9e")),
@@ -146,12 +146,12 @@ TArtFile strategyCard() {
               rect(sx - 9, sy + 8, 18, 4, css(pal::gold), outlined(pal::gold, 1.2)) +
               rect(sx - 2.5, sy + 12, 5, 10, css(hex("#8a5a3a"))) + "</g>");
     }
-    return card("gfx/gui/more/game2.svg", pal::violet, "The Battle for Wesnoth", 22, "Turn-based strategy", s);
+    return card(dir + "game2.svg", pal::violet, "The Battle for Wesnoth", 22, kind, s);
 }
 
 // Transport simulation: a train crossing a bridge over a river between
 // fields, a little town and a factory with smoke.
-TArtFile transportCard() {
+TArtFile transportCard(const std::string& dir, const std::string& kind) {
     TSvg s(kW, kH);
     s.add(rect(0, 0, kW, kH, s.linear(0, 14, 0, 120, {{0, hex("#88d0ff")}, {1, hex("#e4f5ff")}})));
     cloud(s, 60, 40, 0.8);
@@ -208,11 +208,22 @@ TArtFile transportCard() {
     for (auto [dx, dy, rr] : {std::tuple{ex + 50, 118.0, 6.0}, {ex + 42, 106.0, 8.0}, {ex + 28, 96.0, 10.0}})
         s.add(circle(dx, dy, rr, "#ffffff", "opacity=\"0.85\""));
     gloss(s, ex + 30, 145, 6, 2.5, -10, 0.8);
-    return card("gfx/gui/more/game3.svg", pal::sky, "OpenTTD", 32, "Transport simulation", s);
+    return card(dir + "game3.svg", pal::sky, "OpenTTD", 32, kind, s);
 }
 
 }  // namespace
 
-std::vector<TArtFile> cardArt() { return {kartCard(), strategyCard(), transportCard()}; }
+std::vector<TArtFile> cardArt() {
+    const std::string dir = "gfx/gui/more/";
+    return {kartCard(dir, "Kart racing"), strategyCard(dir, "Turn-based strategy"),
+            transportCard(dir, "Transport simulation")};
+}
+
+std::vector<TArtFile> polishCardArt() {
+    // The games' own names stay as their makers write them; only the kind of play is ours to translate.
+    const std::string dir = "gfx/gui/more/pl/";
+    return {kartCard(dir, "Wyścigi gokartów"), strategyCard(dir, "Strategia turowa"),
+            transportCard(dir, "Symulacja transportu")};
+}
 
 }  // namespace frontart

@@ -60,5 +60,8 @@ std::vector<TArtFile> creditsArt();
 std::vector<TArtFile> moreArt();
 std::vector<TArtFile> cardArt();
 std::vector<TArtFile> brandingArt();
+// The Polish game cards and partner card, under the pl folders beside the shared ones.
+std::vector<TArtFile> polishCardArt();
+std::vector<TArtFile> polishArt();
 
 }  // namespace frontart

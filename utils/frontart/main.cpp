@@ -1,7 +1,7 @@
 // frontart OUTDIR FAMILY [CURSORDIR]
 // Writes the front screens' art as SVG files under OUTDIR. FAMILY is options
 // (which needs CURSORDIR, where the UI kit's cursor sources lie), credits,
-// more, cards or branding.
+// more, cards, branding or lang-pl.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,7 @@ using namespace frontart;
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: frontart OUTDIR FAMILY [CURSORDIR]  (options credits more cards branding)\n");
+        std::fprintf(stderr, "usage: frontart OUTDIR FAMILY [CURSORDIR]  (options credits more cards branding lang-pl)\n");
         return 2;
     }
     const fs::path outDir = argv[1];
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     else if (family == "more") files = moreArt();
     else if (family == "cards") files = cardArt();
     else if (family == "branding") files = brandingArt();
+    else if (family == "lang-pl") files = polishArt();
     else {
         std::fprintf(stderr, "frontart: unknown family %s\n", family.c_str());
         return 2;

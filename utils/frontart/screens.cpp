@@ -190,7 +190,7 @@ TArtFile readLabel(bool lit) {
 
 // The studio's own splash: a lantern that keeps a star, over hills at dusk,
 // with the game's name.
-TArtFile partnerCard() {
+TArtFile partnerCard(const std::string& file, const std::string& title, double titleSize, const std::string& byline) {
     TSvg s(1024, 768);
     TRandom rnd(9303);
     sky(s, 768, {{0, hex("#15112b")}, {0.5, pal::indigo}, {0.8, pal::violet}, {1, kDusk}});
@@ -233,14 +233,14 @@ TArtFile partnerCard() {
                    " H" + num(cx - 40) + " Z",
             pal::violet, litFill(s, pal::violet, cx - 20, cy + 60, 80, 0.45), 3);
     // The name, and who made it.
-    text(s, 512, 474, 104, kTitleFont, "Starlit Keepers", pal::gold, "middle", 5, pal::indigo);
-    text(s, 512, 474, 104, kTitleFont, "Starlit Keepers", lighten(pal::gold, 0.35), "middle");
-    text(s, 512, 530, 26, kBodyFont, "a game by the Starlit Keepers team", pal::cream, "middle", 0, {}, "bold");
+    text(s, 512, 474, titleSize, kTitleFont, title, pal::gold, "middle", 5, pal::indigo);
+    text(s, 512, 474, titleSize, kTitleFont, title, lighten(pal::gold, 0.35), "middle");
+    text(s, 512, 530, 26, kBodyFont, byline, pal::cream, "middle", 0, {}, "bold");
     for (int side : {-1, 1}) {
         s.add(rect(512 + side * 270 - (side < 0 ? 90 : 0), 521, 90, 2, css(pal::gold), "opacity=\"0.8\""));
         sparkle(s, 512 + side * 280 + side * 96, 522, 7, pal::gold);
     }
-    return {"gfx/branding/partnerscreen-1.jpg.svg", s.text()};
+    return {file, s.text()};
 }
 
 const char* kArrowRight = "M34 24 L46 24 L72 50 L46 76 L34 76 L52 58 H26 V42 H52 Z";
@@ -260,6 +260,17 @@ std::vector<TArtFile> moreArt() {
             roundButtonStrip("gfx/gui/more/exit.svg", 84, pal::violet, kHome, pal::cream)};
 }
 
-std::vector<TArtFile> brandingArt() { return {partnerCard()}; }
+std::vector<TArtFile> brandingArt() {
+    return {partnerCard("gfx/branding/partnerscreen-1.jpg.svg", "Starlit Keepers", 104,
+                        "a game by the Starlit Keepers team")};
+}
+
+std::vector<TArtFile> polishArt() {
+    std::vector<TArtFile> files = polishCardArt();
+    // The Polish title runs wider in the decorative font, as on the main menu.
+    files.push_back(partnerCard("gfx/branding/pl/partnerscreen-1.jpg.svg", "Strażnicy Gwiazd", 88,
+                                "gra zespołu Strażników Gwiazd"));
+    return files;
+}
 
 }  // namespace frontart

@@ -114,6 +114,34 @@ TEST_F(MoreGamesTest, EveryVisitReadsTheListAgainButBuildsTheScreenOnce) {
     EXPECT_EQ(more.games.size(), 8u);
 }
 
+// A language's own picture, in a folder named after it beside the shared one,
+// wins when it is there; any other picture, or another language, keeps the shared one.
+TEST_F(MoreGamesTest, TheLanguagesOwnPictureWinsWhereItExists) {
+    plat::createFolders(dir.file("gfx/pl"));
+    ASSERT_TRUE(plat::saveScreenshot(dir.file("gfx/pl/card.png"), 0, 0, 8, 8, 8, 8));
+    ASSERT_TRUE(plat::saveScreenshot(dir.file("gfx/other.png"), 0, 0, 8, 8, 8, 8));
+    const std::string was = language;
+    struct Case {
+        const char* lang;
+        const char* rel;
+        const char* want;
+    } cases[] = {{"pl", "gfx/card.png", "gfx/pl/card.png"},
+                 {"pl", "gfx/other.png", "gfx/other.png"},
+                 {"en", "gfx/card.png", "gfx/card.png"},
+                 {"pl", "card.png", "card.png"}};
+    for (const Case& c : cases) {
+        language = c.lang;
+        EXPECT_EQ(languagePicture(c.rel), c.want) << c.lang << " " << c.rel;
+    }
+    language = "pl";
+    list("\ti = 2\n" + game(1, "gfx/card.png", "https://a.example/") + game(2, "gfx/other.png", "https://b.example/"));
+    more.readGames("data/MORE_GAMES.dat");
+    language = was;
+    ASSERT_TRUE(more.games[4].img && more.games[5].img);
+    EXPECT_NE(more.games[4].img->path.find("gfx/pl/card.png"), std::string::npos);
+    EXPECT_NE(more.games[5].img->path.find("gfx/other.png"), std::string::npos);
+}
+
 // Counts out of range, pictures outside the game folder, oversized files:
 // the screen still builds a row it can index, and shows only what is safe.
 TEST_F(MoreGamesTest, HostileListsGiveASafeRow) {

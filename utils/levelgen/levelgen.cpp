@@ -55,6 +55,7 @@ struct TRecipe {
     int holes = 3;           // for the shapes that cut holes
     int time = 180;
     int maxMoves = 0;  // the bot's mean moves in any match type may not pass this (0: no cap)
+    int purse = 0;     // cash beside the place's purse (may be below 0); play is not changed by it
 };
 
 std::vector<int> numbers(const std::string& s) {
@@ -96,6 +97,8 @@ bool applyKey(TRecipe& r, const std::string& kv, std::string& err) {
             return false;
         }
         r.shape = v;
+    } else if (k == "purse") {
+        r.purse = n;
     } else if (k == "sym") {
         r.sym = n != 0;
     } else if (k == "chips") {
@@ -556,6 +559,9 @@ bool setLine(const std::string& path, const std::string& key, const std::string&
 // place in the quest. The score bonus alone grows with a level's length, and a
 // stage's first (short) levels would pay a third of its last; the purse keeps
 // what a level pays even, so the park's prices can follow the quest's pace.
+// A level's own "purse=N" evens out the rest: a short level that pays little
+// score bonus and few coins gets more, a long one less (from the economy
+// test's pay table), so what the quest pays rises smoothly from level to level.
 int levelPurse(int place) { return 5 * static_cast<int>(std::lround((105 + 1.26 * place) / 5)); }
 
 int campaign(const std::string& listPath, const std::string& tablePath, bool proof) {
@@ -641,7 +647,8 @@ int campaign(const std::string& listPath, const std::string& tablePath, bool pro
                 std::fprintf(stderr, "levelgen: the table has no relaxed rows for %s\n", url.c_str());
                 ++failed;
             }
-            if (!setLine(url, "cash", std::to_string(levelPurse(static_cast<int>(urls.size())))))
+            const int purse = std::max(0, levelPurse(static_cast<int>(urls.size())) + e.recipe.purse);
+            if (!setLine(url, "cash", std::to_string(purse)))
                 std::fprintf(stderr, "levelgen: cannot set the cash of %s\n", url.c_str());
             st << "\t\tlevel" << ++k << " = \"" << url << "\", \"" << t.s1 << " " << t.s2 << " " << t.s3
                << (e.extra ? " 1" : "") << "\"\n";

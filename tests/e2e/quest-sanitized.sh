@@ -29,7 +29,7 @@ if [ "$full" = --full ]; then
 else
   source "$here/quest/make-game.sh"
   make_quest_game "$gamedir" "$out" || fail "no game folder"
-  screens=1500 cash=400 step=3
+  screens=1500 cash=500 step=3
 fi
 {
   echo "resize-window 256 192"

@@ -2,10 +2,12 @@
 # The park economy over the whole real quest: the quest bot plays the shipped
 # campaign from a new game to its end as a modest player, in the relaxed mode,
 # without any cash but what the levels pay, and the trace must show that the
-# park is finished by the last new level, that no park visit keeps more cash
-# than three levels pay, that the park never leaves the player with nothing to
-# buy for more than three visits in a row, and that the stories come at their
-# stages (economy-report.py says how each is read).
+# park is finished by the last new level but within the last few, so the quest
+# never ends on cash piled up with nothing to buy (no more than three levels
+# pay), that what a visit saves for the next object stays near three levels
+# pay, that the park never leaves the player with nothing to buy for more than
+# three visits in a row, and that the stories come at their stages
+# (economy-report.py says how each is read).
 #
 # The run draws nothing (the script's "draw off"): the game runs the same
 # frames and the same economy at a fraction of the cost. Options after the

@@ -15,7 +15,7 @@ make_quest_game "${STARLIT_GAME_DIR:-$(dirname "$game")/game}" "$out" || fail "n
 cat >"$out/quest.script" <<'STEPS'
 resize-window 256 192
 wait-screen ENTERTEXT|MAIN-MENU
-autoquest 1500 3500 best
+autoquest 1500 4500 best
 screenshot end.png
 quit
 STEPS

@@ -47,7 +47,7 @@ frame_of() { tail -c 300 "$1" 2>/dev/null | grep -o '"frame":[0-9]*' | tail -1 |
 reached() { local f; f=$(frame_of "$1"); [ -n "$f" ] && [ "$f" -ge "$2" ]; }
 for ((i = 1; i <= kills; i++)); do
   at=$((400 + RANDOM % 2600))
-  printf 'resize-window 256 192\nwait-screen MAIN-MENU 3000\nautoquest 100000 3500 best\nquit\n' >"$out/play-$i.script"
+  printf 'resize-window 256 192\nwait-screen MAIN-MENU 3000\nautoquest 100000 4500 best\nquit\n' >"$out/play-$i.script"
   "$game" --game-dir "$out/game" --window --virtual-time --seed "$i" --user-dir "$out/user" \
     --script "$out/play-$i.script" --trace "$out/play-$i.jsonl" >"$out/play-$i.out" 2>&1 &
   pid=$!
@@ -76,7 +76,7 @@ for ((i = 1; i <= kills; i++)); do
     { cat "$out/diff-$i.txt"; fail "kill $i ($last): the resumed game changed the saved profile"; }
   echo "kill $i at frame $at ($last): resumed on $opened as saved"
 done
-run finish $'wait-screen MAIN-MENU 3000\nautoquest 100000 3500 best\nquit' || fail "the resumed quest failed"
+run finish $'wait-screen MAIN-MENU 3000\nautoquest 100000 4500 best\nquit' || fail "the resumed quest failed"
 grep -q '"event":"quest-end"' "$out/finish.jsonl" || fail "the resumed quest did not reach its end"
 if grep -q 'board: busy' "$out/user/debug.log"; then fail "the board's watchdog spoke"; fi
 echo "ok: $kills kills, each resumed where the save stood with nothing lost; the quest then ran to its end"

@@ -51,11 +51,13 @@ std::vector<TPicture> lamps(bool lit) {
 std::vector<TParkObject> makeObjects() {
     const bool R = true;  // rubbish
     const bool F = false;
-    // Each price is what a modest player earns in about two and a half levels
-    // where the quest brings them to it (every level carries a purse that rises
-    // gently with its place, so pay is even within a stage), so the park is
-    // cleared in the castle, rebuilt in the lanterns and done early in the
-    // city; tests/e2e/test-economy.sh plays the whole quest to check it.
+    // Each price is what a modest player earns in about three levels where
+    // the quest brings them to it (36 objects paid for by the quest's 102
+    // levels, whose pay rises smoothly), so the park is cleared in the castle,
+    // rebuilt in the lanterns and finished within the quest's last levels:
+    // the final stage still has the park to build, and cash never piles up
+    // with nothing left to buy. tests/e2e/test-economy.sh plays the whole
+    // quest to check it.
     // The branch stays within the new quest's 20 cash: the first purchase opens the way on.
     // id, name, price, removes, better, toClean, offered, pictures
     return {
@@ -64,45 +66,45 @@ std::vector<TParkObject> makeObjects() {
         {3, "dead lamp posts", 0, 0, 39, F, F, lamps(false)},
         {4, "ruined kiosk", 0, 0, 24, F, F, {pic(585, 480, 140, 120, 592, [](TSvg& s) { kiosk(s, 0); })}},
         {5, "dry flower bed", 0, 0, 25, F, F, {bedPic(340, 630, 40, true, 405)}},
-        {6, "rubbish heap", 350, 0, 0, R, R, {pic(130, 570, 150, 85, 642, rubbishHeap)}},
+        {6, "rubbish heap", 405, 0, 0, R, R, {pic(130, 570, 150, 85, 642, rubbishHeap)}},
         {7, "fallen branch", 15, 0, 0, R, R, {pic(385, 600, 175, 80, 668, fallenBranch)}},
-        {8, "old tyres", 355, 0, 0, R, R, {pic(690, 575, 100, 50, 616, oldTyres)}},
-        {9, "broken cart", 380, 0, 0, R, R, {pic(280, 385, 140, 60, 436, brokenCart)}},
-        {10, "weeds", 385, 0, 0, R, R, {pic(740, 480, 130, 110, 582, weeds)}},
+        {8, "old tyres", 415, 0, 0, R, R, {pic(690, 575, 100, 50, 616, oldTyres)}},
+        {9, "broken cart", 440, 0, 0, R, R, {pic(280, 385, 140, 60, 436, brokenCart)}},
+        {10, "weeds", 465, 0, 0, R, R, {pic(740, 480, 130, 110, 582, weeds)}},
         {11, "broken fountain", 0, 0, 21, F, F, {pic(390, 500, 220, 90, 575, [](TSvg& s) { fountainPiece(s, false); })}},
-        {12, "crates", 370, 0, 0, R, R, {pic(875, 405, 90, 95, 488, crates)}},
-        {13, "rubble", 405, 0, 0, R, R, {pic(495, 345, 90, 60, 394, rubble)}},
-        {14, "broken fence", 400, 0, 0, R, R, {pic(240, 290, 190, 56, 336, brokenFence)}},
-        {15, "wrecked car", 425, 0, 0, R, R, {pic(50, 405, 175, 82, 478, wreckedCar)}},
-        {16, "overgrown thicket", 415, 0, 0, R, R, {pic(890, 530, 134, 110, 628, thicket)}},
+        {12, "crates", 435, 0, 0, R, R, {pic(875, 405, 90, 95, 488, crates)}},
+        {13, "rubble", 485, 0, 0, R, R, {pic(495, 345, 90, 60, 394, rubble)}},
+        {14, "broken fence", 475, 0, 0, R, R, {pic(240, 290, 190, 56, 336, brokenFence)}},
+        {15, "wrecked car", 520, 0, 0, R, R, {pic(50, 405, 175, 82, 478, wreckedCar)}},
+        {16, "overgrown thicket", 495, 0, 0, R, R, {pic(890, 530, 134, 110, 628, thicket)}},
         {17, "old oak", 0, 0, 0, F, F, {pic(95, 110, 240, 232, 332, oldOak)}},
         {18, "rotten gazebo", 0, 0, 40, F, F, {pic(760, 380, 160, 175, 540, [](TSvg& s) { gazebo(s, false); })}},
-        {19, "gate and fence", 455, 0, 0, F, R, {pic(250, 255, 320, 90, 338, gateAndFence)}},
-        {20, "sandbox", 465, 0, 0, F, R, {pic(680, 600, 140, 52, 646, sandbox)}},
-        {21, "fountain", 510, 11, 0, F, R, {pic(390, 450, 165, 140, 575, [](TSvg& s) { fountainPiece(s, true); })}},
-        {22, "keepers' cabin", 445, 0, 35, F, R, {pic(595, 222, 180, 128, 342, [](TSvg& s) { cabin(s, false); })}},
-        {23, "pond", 475, 0, 0, F, R, {pic(0, 560, 190, 80, 560, pond)}},
-        {24, "ice-cream kiosk", 495, 4, 37, F, R, {pic(585, 466, 150, 134, 592, [](TSvg& s) { kiosk(s, 1); })}},
-        {25, "flower beds", 500, 5, 0, F, R, {bedPic(340, 630, 40, false, 425), bedPic(120, 520, 34, false, 426)}},
-        {26, "gravel paths", 430, 1, 0, F, R, {pic(0, 250, 1024, 518, 3, gravelPaths)}},
-        {27, "magic tree", 480, 0, 0, F, R, {pic(830, 250, 194, 230, 472, magicTree)}},
-        {28, "swings", 545, 0, 0, F, R, {pic(430, 395, 120, 80, 470, swings)}},
-        {29, "carousel", 530, 0, 0, F, R, {pic(795, 505, 150, 150, 650, carousel)}},
-        {30, "slide", 560, 0, 0, F, R, {pic(290, 338, 100, 90, 422, slide)}},
-        {31, "keeper's statue", 550, 0, 0, F, R, {pic(255, 370, 75, 116, 480, statue)}},
-        {32, "bandstand", 520, 0, 0, F, R, {pic(760, 236, 135, 126, 356, bandstand)}},
-        {33, "birdhouses", 600, 0, 0, F, R, {pic(160, 220, 100, 80, 333, birdhouses)}},
-        {34, "rose pergola", 640, 0, 0, F, R, {pic(130, 430, 100, 122, 548, pergola)}},
-        {35, "cabin in bloom", 675, 22, 0, F, R, {pic(590, 218, 195, 132, 342, [](TSvg& s) { cabin(s, true); })}},
-        {36, "new benches", 645, 2, 0, F, R, benches(true)},
-        {37, "starlight café", 620, 24, 0, F, R, {pic(560, 466, 195, 139, 592, [](TSvg& s) { kiosk(s, 2); })}},
-        {38, "paper lanterns", 625, 0, 0, F, R, {pic(690, 290, 220, 120, 398, lanterns)}},
-        {39, "new lamps", 655, 3, 0, F, R, lamps(true)},
-        {40, "white gazebo", 665, 18, 0, F, R, {pic(760, 366, 165, 190, 541, [](TSvg& s) { gazebo(s, true); })}},
-        {41, "little bridge", 575, 0, 0, F, R, {pic(55, 560, 80, 62, 606, bridge)}},
-        {42, "topiary", 570, 0, 0, F, R, {pic(890, 470, 134, 85, 545, topiary)}},
-        {43, "bunting", 590, 0, 0, F, R, {pic(255, 232, 365, 75, 250, bunting)}},
-        {44, "magic portal", 610, 0, 0, F, R, {pic(0, 125, 125, 115, 236, portal)}},
+        {19, "gate and fence", 585, 0, 0, F, R, {pic(250, 255, 320, 90, 338, gateAndFence)}},
+        {20, "sandbox", 605, 0, 0, F, R, {pic(680, 600, 140, 52, 646, sandbox)}},
+        {21, "fountain", 675, 11, 0, F, R, {pic(390, 450, 165, 140, 575, [](TSvg& s) { fountainPiece(s, true); })}},
+        {22, "keepers' cabin", 580, 0, 35, F, R, {pic(595, 222, 180, 128, 342, [](TSvg& s) { cabin(s, false); })}},
+        {23, "pond", 615, 0, 0, F, R, {pic(0, 560, 190, 80, 560, pond)}},
+        {24, "ice-cream kiosk", 630, 4, 37, F, R, {pic(585, 466, 150, 134, 592, [](TSvg& s) { kiosk(s, 1); })}},
+        {25, "flower beds", 635, 5, 0, F, R, {bedPic(340, 630, 40, false, 425), bedPic(120, 520, 34, false, 426)}},
+        {26, "gravel paths", 550, 1, 0, F, R, {pic(0, 250, 1024, 518, 3, gravelPaths)}},
+        {27, "magic tree", 640, 0, 0, F, R, {pic(830, 250, 194, 230, 472, magicTree)}},
+        {28, "swings", 710, 0, 0, F, R, {pic(430, 395, 120, 80, 470, swings)}},
+        {29, "carousel", 675, 0, 0, F, R, {pic(795, 505, 150, 150, 650, carousel)}},
+        {30, "slide", 715, 0, 0, F, R, {pic(290, 338, 100, 90, 422, slide)}},
+        {31, "keeper's statue", 720, 0, 0, F, R, {pic(255, 370, 75, 116, 480, statue)}},
+        {32, "bandstand", 675, 0, 0, F, R, {pic(760, 236, 135, 126, 356, bandstand)}},
+        {33, "birdhouses", 805, 0, 0, F, R, {pic(160, 220, 100, 80, 333, birdhouses)}},
+        {34, "rose pergola", 835, 0, 0, F, R, {pic(130, 430, 100, 122, 548, pergola)}},
+        {35, "cabin in bloom", 900, 22, 0, F, R, {pic(590, 218, 195, 132, 342, [](TSvg& s) { cabin(s, true); })}},
+        {36, "new benches", 835, 2, 0, F, R, benches(true)},
+        {37, "starlight café", 830, 24, 0, F, R, {pic(560, 466, 195, 139, 592, [](TSvg& s) { kiosk(s, 2); })}},
+        {38, "paper lanterns", 810, 0, 0, F, R, {pic(690, 290, 220, 120, 398, lanterns)}},
+        {39, "new lamps", 850, 3, 0, F, R, lamps(true)},
+        {40, "white gazebo", 875, 18, 0, F, R, {pic(760, 366, 165, 190, 541, [](TSvg& s) { gazebo(s, true); })}},
+        {41, "little bridge", 755, 0, 0, F, R, {pic(55, 560, 80, 62, 606, bridge)}},
+        {42, "topiary", 735, 0, 0, F, R, {pic(890, 470, 134, 85, 545, topiary)}},
+        {43, "bunting", 785, 0, 0, F, R, {pic(255, 232, 365, 75, 250, bunting)}},
+        {44, "magic portal", 800, 0, 0, F, R, {pic(0, 125, 125, 115, 236, portal)}},
     };
 }
 

@@ -27,7 +27,8 @@ SPARE_LEVELS = 3      # cash kept with nothing left to buy: at most what this ma
 # Savings for the next object: 36 objects are paid for by about 101 levels, so
 # each costs about three levels' pay and the cash saved for it comes close to
 # that just before it is bought; what a level pays wavers by a tenth around
-# its trend, which puts those savings up to 3.2 of the last five levels' pay.
+# its trend, which puts those savings at just over three of the last five
+# levels' pay (1.01 of three at most over seeds 1-8).
 SAVING_LEVELS = 3.5
 PAY_WINDOW = 5        # ... at the pay of the last this many levels
 MAX_DRY_VISITS = 3    # visits in a row that buy nothing while the park is unfinished

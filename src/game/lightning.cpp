@@ -12,6 +12,7 @@
 #include "match3/tile.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/spriteblitter.h"
 
 std::vector<plat::PImage> lineImages;
 
@@ -167,12 +168,15 @@ void TLightningBolt::draw() {
     n = std::min(count, n + 10 * frameDelta);
     plat::setColor(fxm::clampColour(_r), fxm::clampColour(_g), fxm::clampColour(_b));
     const plat::TBlend before = plat::getBlend();
+    const bool wasBlitting = plat::spriteBlitter();
     plat::setBlend(plat::BLEND_LIGHT);
+    plat::setSpriteBlitter(true);
     for (size_t i = 0; i < lines.size(); ++i) {
         TLGLine& l = lines[i];
         l.a = l.da = CountAlpha(static_cast<int>(i));
         l.draw();
     }
+    plat::setSpriteBlitter(wasBlitting);
     plat::setBlend(before);
     plat::setColor(255, 255, 255);
 }

@@ -9,6 +9,7 @@
 #include "match3/m3count.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/spriteblitter.h"
 #include "platform/system.h"
 
 std::vector<plat::PImage> particleImages;
@@ -82,6 +83,8 @@ void TParticleList::clear() {
 
 void drawParticles(TParticleList* list) {
     TParticleList& l = listOr(list);
+    const bool wasBlitting = plat::spriteBlitter();
+    plat::setSpriteBlitter(true);
     for (auto it = l.items.begin(); it != l.items.end();) {
         // Step on before the update: a particle at its end takes itself out.
         PParticle p = *it;
@@ -90,6 +93,7 @@ void drawParticles(TParticleList* list) {
         if (!p->dead) p->draw();
     }
     restoreDrawState();
+    plat::setSpriteBlitter(wasBlitting);
 }
 
 void updateParticles(TParticleList*) {}

@@ -12,6 +12,8 @@
 #include "platform/log.h"
 #include "platform/textrecord.h"
 #include "platform/sdl_internal.h"
+#include "platform/spriteblit.h"
+#include "platform/spriteblitter.h"
 #include "platform/spritecache.h"
 
 namespace plat {
@@ -45,6 +47,7 @@ struct TGfxState {
     int textures = 0;
     bool fullScreen = false;
     bool software = false;  // the software renderer: scaled, turned and tinted pictures go through the sprite cache
+    bool spriteBlit = false;  // blended pictures through our own blitter (software renderer only)
 } st;
 
 // The real clock of the frame pacer.
@@ -440,6 +443,11 @@ void getScale(float& sx, float& sy) {
     sy = st.sy;
 }
 void setRotation(float d) { st.rot = d; }
+void setSpriteBlitter(bool on) {
+    static const bool off = SDL_getenv("STARLIT_NO_SPRITE_BLIT") != nullptr;  // for measuring the plain way
+    st.spriteBlit = on && !off;
+}
+bool spriteBlitter() { return st.spriteBlit; }
 float getRotation() { return st.rot; }
 void setHandle(float x, float y) {
     st.hx = x;
@@ -643,8 +651,6 @@ int TImage::alphaAt(int x, int y, int frame) const {
 }
 
 namespace {
-TSpriteSource spriteSourceOf(const TImage& img);
-
 // A small picture turned as a textured quad: the renderer's own turn makes
 // scratch surfaces on every draw, which for a fragment of a dozen pixels
 // costs far more than its pixels.
@@ -759,6 +765,10 @@ void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy
         if (mode == SDL_BLENDMODE_NONE && covers) st.clearPending = false;
         else flushClear();
     }
+    if (st.software && st.spriteBlit && mode != SDL_BLENDMODE_NONE && img) {
+        const TBlitJob job{tex, img, src, dst, hxs * psx, hys * psy, st.rot, flip, st.r, st.g, st.b, alpha, mode, clipPixels()};
+        if (blitSprite(st.ren, st.win, job)) return;
+    }
     if (st.software && st.rot != 0 && drawTurned(tex, img, src, dst, hxs * psx, hys * psy, flip, alpha, mode)) return;
     SDL_SetTextureColorMod(tex, st.r, st.g, st.b);
     SDL_SetTextureAlphaMod(tex, alpha);
@@ -870,6 +880,8 @@ TShadowCache& shadowCache(const TImage& img) {
     return *img.shadows;
 }
 
+}  // namespace
+
 TSpriteSource spriteSourceOf(const TImage& img) {
     TShadowCache& c = shadowCache(img);
     if (c.source.empty() && !c.noSource) {
@@ -887,6 +899,8 @@ TSpriteSource spriteSourceOf(const TImage& img) {
     if (c.source.empty()) return {};
     return {c.source.data(), img.texWidth};
 }
+
+namespace {
 
 const TShadowCache::TShadow* shadowPicture(const TImage& img, uint8_t alpha) {
     TShadowCache& c = shadowCache(img);

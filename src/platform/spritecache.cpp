@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/sdl_internal.h"
+#include "platform/spriteblit.h"
 
 namespace plat {
 
@@ -169,6 +170,7 @@ const TSprite* spriteFor(SDL_Renderer* ren, const TSpriteKey& key, const TSprite
 }
 
 void forgetSprites(SDL_Texture* tex) {
+    forgetBlitSources(tex);
     if (!cache.perTexture.count(tex)) return;
     for (auto it = cache.lru.begin(); it != cache.lru.end();) {
         auto next = std::next(it);
@@ -178,6 +180,7 @@ void forgetSprites(SDL_Texture* tex) {
 }
 
 void clearSprites() {
+    clearBlitSources();
     while (!cache.lru.empty()) drop(cache.lru.begin());
 }
 

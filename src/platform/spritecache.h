@@ -62,6 +62,10 @@ struct TSpriteSource {
     int pitch = 0;
 };
 
+class TImage;
+// The picture's pixels (kept with it once asked for); none when they cannot be read again.
+TSpriteSource spriteSourceOf(const TImage& img);
+
 // The made copy for a key, or null when it is not worth one or this frame's
 // budget of new copies is spent. `frame` is the current frame number.
 const TSprite* spriteFor(SDL_Renderer* ren, const TSpriteKey& key, const TSpriteSource& from, uint64_t frame);

@@ -9,6 +9,7 @@
 
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/spriteblitter.h"
 #include "platform/layercache.h"
 #include "platform/turnedimage.h"
 #include "testsupport.h"
@@ -420,4 +421,71 @@ TEST_F(Drawing, TurnedPicturesFromTheirMadeCopiesLookAsTheRendererTurnedThem) {
         shots[k] = shot();
     }
     EXPECT_LT(meanDifference(shots[0], shots[1]), 1.0);
+}
+
+// Particles on the software renderer go through our own blitter: it must
+// look as the renderer's scaled, tinted, turned blend did, stay inside the
+// viewport and never read a neighbouring frame.
+TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
+    if (plat::rendererName() != "software") GTEST_SKIP() << "our own blitter serves the software renderer only";
+    const plat::PImage round = turnablePicture(), strip = sprite();
+    const struct {
+        const char* what;
+        plat::PImage img;
+        int frame;
+        float sx, sy, rotation, alpha;
+        int r, g, b;
+        plat::TBlend blend;
+    } poses[] = {{"plain", round, 0, 1, 1, 0, 1, 255, 255, 255, plat::BLEND_ALPHA},
+                 {"tinted, faded, shrunk", round, 0, 0.45f, 0.45f, 0, 0.6f, 255, 150, 60, plat::BLEND_ALPHA},
+                 {"glowing, grown", round, 0, 1.7f, 1.7f, 0, 0.8f, 120, 200, 255, plat::BLEND_LIGHT},
+                 {"glowing, turned", round, 0, 1.2f, 1.2f, 37, 0.9f, 255, 190, 90, plat::BLEND_LIGHT},
+                 {"turned back, mirrored", round, 0, -0.8f, 0.8f, -120, 1, 255, 255, 255, plat::BLEND_ALPHA},
+                 {"stretched", round, 0, 1.5f, 0.5f, 20, 1, 200, 255, 200, plat::BLEND_ALPHA},
+                 {"second frame, grown", strip, 1, 2.5f, 2.5f, 0, 1, 255, 255, 255, plat::BLEND_ALPHA},
+                 {"second frame, turned, glowing", strip, 1, 2, 2, 75, 0.7f, 255, 255, 255, plat::BLEND_LIGHT}};
+    for (const auto& p : poses) {
+        std::vector<uint32_t> shots[2];
+        for (int k = 0; k < 2; ++k) {
+            backdrop();
+            plat::setSpriteBlitter(k == 1);
+            plat::setColor(p.r, p.g, p.b);
+            plat::setAlpha(p.alpha);
+            plat::setBlend(p.blend);
+            plat::setScale(p.sx, p.sy);
+            plat::setRotation(p.rotation);
+            plat::drawImage(p.img, 60.3f, 44.6f, p.frame);
+            plat::setSpriteBlitter(false);
+            plat::resetDrawState();
+            shots[k] = shot();
+        }
+        EXPECT_LT(meanDifference(shots[0], shots[1]), 2.0) << p.what;
+        // Only edge pixels may stand apart (the renderer places and turns to
+        // whole pixels, we do not): a wrong blend, tint or place shows all over.
+        int off = 0;
+        for (size_t i = 0; i < shots[0].size(); ++i)
+            off += largestDifference({shots[0][i]}, {shots[1][i]}) > 48;
+        EXPECT_LT(off, kW * kH / 50) << p.what;
+    }
+    // Cut by the viewport as the renderer cuts: nothing changes outside it.
+    backdrop();
+    const std::vector<uint32_t> before = shot();
+    plat::setViewport(30, 20, 40, 30);
+    plat::setSpriteBlitter(true);
+    plat::setBlend(plat::BLEND_LIGHT);
+    plat::setScale(2, 2);
+    plat::drawImage(round, 60, 45);
+    plat::setSpriteBlitter(false);
+    plat::resetDrawState();
+    plat::setViewport(0, 0, static_cast<int>(plat::virtualWidth()), static_cast<int>(plat::virtualHeight()));
+    const std::vector<uint32_t> after = shot();
+    int outside = 0, inside = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const size_t i = static_cast<size_t>(y * kW + x);
+            const bool in = x >= 30 && x < 70 && y >= 20 && y < 50;
+            if (before[i] != after[i]) ++(in ? inside : outside);
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 40 * 30 / 2);
 }

@@ -1,0 +1,305 @@
+#include "platform/spriteblit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/sdl_internal.h"
+#include "platform/spritecache.h"
+
+namespace plat {
+namespace {
+
+// A frame's pixels premultiplied by their opacity, with its edge pixels
+// repeated all round: a sample at the edge is the edge, as the renderer's
+// smooth scaling clamps it, and never reads a neighbouring frame.
+struct TSource {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;  // the frame's size; the copy is (w + 2) x (h + 2)
+};
+
+struct TSourceKey {
+    SDL_Texture* tex;
+    int x, y, w, h;
+    bool operator==(const TSourceKey& o) const {
+        return tex == o.tex && x == o.x && y == o.y && w == o.w && h == o.h;
+    }
+};
+
+struct TSourceHash {
+    size_t operator()(const TSourceKey& k) const {
+        uint64_t h = reinterpret_cast<uintptr_t>(k.tex);
+        for (int v : {k.x, k.y, k.w, k.h}) h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+
+// Frames are small and few (sparks, digits, captions); the bound only keeps
+// a run that loads many pictures from growing without end.
+constexpr size_t kMaxSourcePixels = 4u << 20;
+constexpr int kMaxSourceSide = 1024;  // fixed-point coordinates stay well inside 32 bits
+
+struct TSources {
+    std::unordered_map<TSourceKey, TSource, TSourceHash> map;
+    size_t pixels = 0;
+} sources;
+
+const TSource* sourceFor(const TBlitJob& j) {
+    const TSourceKey key{j.tex, j.src.x, j.src.y, j.src.w, j.src.h};
+    if (auto it = sources.map.find(key); it != sources.map.end()) return it->second.px.empty() ? nullptr : &it->second;
+    if (j.src.w <= 0 || j.src.h <= 0 || j.src.w > kMaxSourceSide || j.src.h > kMaxSourceSide) return nullptr;
+    const TSpriteSource from = spriteSourceOf(*j.img);
+    if (!from.pixels || j.src.x < 0 || j.src.y < 0 || j.src.x + j.src.w > from.pitch ||
+        j.src.y + j.src.h > j.img->texHeight) {
+        sources.map[key] = TSource{};  // asked once: the plain way from now on
+        return nullptr;
+    }
+    const size_t need = static_cast<size_t>(j.src.w + 2) * static_cast<size_t>(j.src.h + 2);
+    if (sources.pixels + need > kMaxSourcePixels) {
+        sources.map.clear();
+        sources.pixels = 0;
+    }
+    TSource s;
+    s.w = j.src.w;
+    s.h = j.src.h;
+    const int pw = s.w + 2;
+    s.px.assign(need, 0);
+    for (int y = 0; y < s.h + 2; ++y) {
+        const int sy = std::clamp(y - 1, 0, s.h - 1);
+        const uint32_t* in = from.pixels + static_cast<size_t>(j.src.y + sy) * static_cast<size_t>(from.pitch) + j.src.x;
+        uint32_t* out = s.px.data() + static_cast<size_t>(y) * static_cast<size_t>(pw);
+        for (int x = 0; x < s.w + 2; ++x) {
+            const uint32_t p = in[std::clamp(x - 1, 0, s.w - 1)], a = p >> 24;
+            auto ch = [&](int shift) { return (((p >> shift) & 255) * a + 127) / 255 << shift; };
+            out[x] = a ? (a << 24 | ch(16) | ch(8) | ch(0)) : 0;
+        }
+    }
+    sources.pixels += need;
+    auto& at = sources.map[key] = std::move(s);
+    return &at;
+}
+
+// Two premultiplied pixels mixed, `f` (0-255) of the way from a to b, two
+// channels at a time.
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & 0xff00ff) * g + (b & 0xff00ff) * f) >> 8) & 0xff00ff;
+    const uint32_t ag = (((a >> 8) & 0xff00ff) * g + ((b >> 8) & 0xff00ff) * f) & 0xff00ff00;
+    return rb | ag;
+}
+
+struct TRow {
+    uint32_t* dst;
+    int n;
+    int32_t u, v, du, dv;  // 16.16, in the padded copy, of the first pixel and per pixel
+};
+
+struct TMods {
+    uint32_t a, r, g, b;  // 0..256
+};
+
+template <bool Add>
+[[maybe_unused]] void blitRowPlain(const TRow& row, const TSource& s, const TMods& m) {
+    const int pitch = s.w + 2;
+    // Drawn where the picture's own box is: half a texel into the border and no further.
+    const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
+    constexpr int32_t half = 1 << 15;
+    int32_t u = row.u, v = row.v;
+    uint32_t* d = row.dst;
+    for (int i = 0; i < row.n; ++i, u += row.du, v += row.dv) {
+        if (static_cast<uint32_t>(u - half) >= umax || static_cast<uint32_t>(v - half) >= vmax) continue;
+        const uint32_t* p = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch) + (u >> 16);
+        const uint32_t p00 = p[0], p10 = p[1], p01 = p[pitch], p11 = p[pitch + 1];
+        if ((p00 | p10 | p01 | p11) == 0) continue;
+        const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 255, fy = (static_cast<uint32_t>(v) >> 8) & 255;
+        const uint32_t c = mix(mix(p00, p10, fx), mix(p01, p11, fx), fy);
+        const uint32_t sa = ((c >> 24) * m.a) >> 8;
+        if (sa == 0) continue;
+        const uint32_t sr = (((c >> 16) & 255) * m.r) >> 8, sg = (((c >> 8) & 255) * m.g) >> 8,
+                       sb = ((c & 255) * m.b) >> 8;
+        const uint32_t o = d[i];
+        uint32_t dr = (o >> 16) & 255, dg = (o >> 8) & 255, db = o & 255, da = o >> 24;
+        if constexpr (Add) {
+            dr = std::min(255u, dr + sr);
+            dg = std::min(255u, dg + sg);
+            db = std::min(255u, db + sb);
+        } else {
+            const uint32_t keep = 256 - (sa + (sa >> 7));
+            dr = std::min(255u, sr + ((dr * keep) >> 8));
+            dg = std::min(255u, sg + ((dg * keep) >> 8));
+            db = std::min(255u, sb + ((db * keep) >> 8));
+            da = std::min(255u, sa + ((da * keep) >> 8));
+        }
+        d[i] = da << 24 | dr << 16 | dg << 8 | db;
+    }
+}
+
+#if defined(__SSE2__)
+// The same four channels at a time: sixteen-bit lanes hold every product
+// (at most 255 x 256), so nothing carries into a neighbour.
+template <bool Add>
+void blitRow(const TRow& row, const TSource& s, const TMods& m) {
+    const int pitch = s.w + 2;
+    // Drawn where the picture's own box is: half a texel into the border and no further.
+    const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
+    constexpr int32_t half = 1 << 15;
+    const __m128i zero = _mm_setzero_si128();
+    // Memory order of a pixel is B, G, R, A.
+    const __m128i mods = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+                                        static_cast<short>(m.a), 0, 0, 0, 0);
+    const __m128i noAlpha = _mm_setr_epi32(0x00ffffff, 0, 0, 0);
+    int32_t u = row.u, v = row.v;
+    uint32_t* d = row.dst;
+    for (int i = 0; i < row.n; ++i, u += row.du, v += row.dv) {
+        if (static_cast<uint32_t>(u - half) >= umax || static_cast<uint32_t>(v - half) >= vmax) continue;
+        const uint32_t* p = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch) + (u >> 16);
+        uint64_t top, bottom;
+        std::memcpy(&top, p, 8);
+        std::memcpy(&bottom, p + pitch, 8);
+        if ((top | bottom) == 0) continue;
+        const int fx = (u >> 8) & 255, fy = (v >> 8) & 255;
+        const __m128i t16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+        const __m128i b16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+        const __m128i col = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(t16, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                          _mm_mullo_epi16(b16, _mm_set1_epi16(static_cast<short>(fy)))),
+            8);
+        const __m128i wx = _mm_setr_epi16(static_cast<short>(256 - fx), static_cast<short>(256 - fx),
+                                          static_cast<short>(256 - fx), static_cast<short>(256 - fx),
+                                          static_cast<short>(fx), static_cast<short>(fx), static_cast<short>(fx),
+                                          static_cast<short>(fx));
+        __m128i h = _mm_mullo_epi16(col, wx);
+        h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+        const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(h, mods), 8);
+        const int sa = _mm_extract_epi16(src, 3);
+        if (sa == 0) continue;
+        const __m128i dst = _mm_cvtsi32_si128(static_cast<int>(d[i]));
+        __m128i out;
+        if constexpr (Add) {
+            // The target's own opacity stays, as the renderer's additive blend leaves it.
+            out = _mm_adds_epu8(dst, _mm_and_si128(_mm_packus_epi16(src, zero), noAlpha));
+        } else {
+            const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - (sa + (sa >> 7))));
+            const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), 8);
+            out = _mm_packus_epi16(_mm_add_epi16(src, under), zero);
+        }
+        d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
+    }
+}
+#else
+template <bool Add>
+void blitRow(const TRow& row, const TSource& s, const TMods& m) {
+    blitRowPlain<Add>(row, s, m);
+}
+#endif
+
+// The columns [lo, hi] of a row where lo0 <= f0 + x * d < hi0 (x whole).
+void narrow(double f0, double d, double lo0, double hi0, int& lo, int& hi) {
+    if (std::fabs(d) < 1e-12) {
+        if (f0 < lo0 || f0 >= hi0) hi = lo - 1;
+        return;
+    }
+    double a = (lo0 - f0) / d, b = (hi0 - f0) / d;
+    if (a > b) std::swap(a, b);
+    // A pixel either side spare: the per-pixel test decides at the edge.
+    lo = std::max(lo, static_cast<int>(std::floor(a)) - 1);
+    hi = std::min(hi, static_cast<int>(std::ceil(b)) + 1);
+}
+}  // namespace
+
+bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
+    if (!ren || !win || !j.tex || !j.img || j.dst.w <= 0 || j.dst.h <= 0) return false;
+    if (j.mode != SDL_BLENDMODE_BLEND && j.mode != SDL_BLENDMODE_ADD) return false;
+    if (SDL_GetRenderTarget(ren)) return false;  // a layer being drawn: its surface is the renderer's own
+    const TSource* s = sourceFor(j);
+    if (!s) return false;
+    // The software renderer draws into the window's surface; what it has
+    // queued must land before our pixels do.
+    SDL_Surface* out = SDL_GetWindowSurface(win);
+    if (!out || (out->format->format != SDL_PIXELFORMAT_ARGB8888 && out->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    if (j.alpha == 0) return true;
+    SDL_RenderFlush(ren);
+
+    const double a = static_cast<double>(j.rot) * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
+    const double cx = j.dst.x + j.px, cy = j.dst.y + j.py;
+    // The box's corners on screen bound what is drawn.
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    for (int k = 0; k < 4; ++k) {
+        const double lx = (k & 1 ? j.dst.w : 0) - j.px, ly = (k & 2 ? j.dst.h : 0) - j.py;
+        const double X = cx + lx * c - ly * sn, Y = cy + lx * sn + ly * c;
+        x0 = std::min(x0, X), x1 = std::max(x1, X), y0 = std::min(y0, Y), y1 = std::max(y1, Y);
+    }
+    SDL_Rect clip{0, 0, out->w, out->h};
+    if (!SDL_IntersectRect(&clip, &j.clip, &clip)) return true;
+    const int bx0 = std::max(clip.x, static_cast<int>(std::floor(x0)) - 1);
+    const int by0 = std::max(clip.y, static_cast<int>(std::floor(y0)) - 1);
+    const int bx1 = std::min(clip.x + clip.w - 1, static_cast<int>(std::ceil(x1)));
+    const int by1 = std::min(clip.y + clip.h - 1, static_cast<int>(std::ceil(y1)));
+    if (bx0 > bx1 || by0 > by1) return true;
+
+    // A screen pixel's centre to the copy's coordinates: turned back about
+    // the turning point, scaled to the frame, flipped, half a pixel back to
+    // the texel centres and one on for the border.
+    const double kx = s->w / static_cast<double>(j.dst.w), ky = s->h / static_cast<double>(j.dst.h);
+    const double fh = (j.flip & SDL_FLIP_HORIZONTAL) ? -1 : 1, fv = (j.flip & SDL_FLIP_VERTICAL) ? -1 : 1;
+    const double dudx = kx * c * fh, dvdx = -ky * sn * fv;
+    auto uAt = [&](double X, double Y) {
+        const double l = (X + 0.5 - cx) * c + (Y + 0.5 - cy) * sn + j.px;
+        const double u = fh > 0 ? l * kx : s->w - l * kx;
+        return u + 0.5;  // - 0.5 to the texel centre, + 1 for the border
+    };
+    auto vAt = [&](double X, double Y) {
+        const double l = -(X + 0.5 - cx) * sn + (Y + 0.5 - cy) * c + j.py;
+        const double v = fv > 0 ? l * ky : s->h - l * ky;
+        return v + 0.5;
+    };
+
+    auto mod = [](uint32_t ch, uint32_t m) { return ((ch + (ch >> 7)) * m) >> 8; };
+    const uint32_t ma = j.alpha + (j.alpha >> 7u);
+    const TMods m{ma, mod(j.r, ma), mod(j.g, ma), mod(j.b, ma)};
+    const int32_t du = static_cast<int32_t>(std::lround(dudx * 65536)), dv = static_cast<int32_t>(std::lround(dvdx * 65536));
+    const double umin = 0.5, vmin = 0.5, umax = s->w + 0.5, vmax = s->h + 0.5;
+    auto* base = static_cast<uint8_t*>(out->pixels);
+    for (int Y = by0; Y <= by1; ++Y) {
+        const double u0 = uAt(bx0, Y), v0 = vAt(bx0, Y);
+        int lo = bx0, hi = bx1;
+        narrow(u0 - bx0 * dudx, dudx, umin, umax, lo, hi);
+        narrow(v0 - bx0 * dvdx, dvdx, vmin, vmax, lo, hi);
+        if (lo > hi) continue;
+        TRow row;
+        row.dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(Y) * static_cast<size_t>(out->pitch)) + lo;
+        row.n = hi - lo + 1;
+        row.u = static_cast<int32_t>(std::floor((u0 + (lo - bx0) * dudx) * 65536));
+        row.v = static_cast<int32_t>(std::floor((v0 + (lo - bx0) * dvdx) * 65536));
+        row.du = du;
+        row.dv = dv;
+        if (j.mode == SDL_BLENDMODE_ADD) blitRow<true>(row, *s, m);
+        else blitRow<false>(row, *s, m);
+    }
+    return true;
+}
+
+void forgetBlitSources(SDL_Texture* tex) {
+    for (auto it = sources.map.begin(); it != sources.map.end();) {
+        if (it->first.tex == tex) {
+            sources.pixels -= it->second.px.size();
+            it = sources.map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void clearBlitSources() {
+    sources.map.clear();
+    sources.pixels = 0;
+}
+
+}  // namespace plat

@@ -166,15 +166,16 @@ void blitRow(const TRow& row, const TSource& s, const TMods& m) {
         const int fx = (u >> 8) & 255, fy = (v >> 8) & 255;
         const __m128i t16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
         const __m128i b16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+        // Weights: w(256 - f, f) spread as [256 - f] x 4 then [f] x 4.
+        auto weights = [](int f) {
+            const __m128i w = _mm_shufflelo_epi16(_mm_cvtsi32_si128((256 - f) | f << 16), _MM_SHUFFLE(1, 1, 0, 0));
+            return _mm_unpacklo_epi32(w, w);
+        };
+        const __m128i wy = weights(fy);
         const __m128i col = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(t16, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                          _mm_mullo_epi16(b16, _mm_set1_epi16(static_cast<short>(fy)))),
+            _mm_add_epi16(_mm_mullo_epi16(t16, _mm_unpacklo_epi64(wy, wy)), _mm_mullo_epi16(b16, _mm_unpackhi_epi64(wy, wy))),
             8);
-        const __m128i wx = _mm_setr_epi16(static_cast<short>(256 - fx), static_cast<short>(256 - fx),
-                                          static_cast<short>(256 - fx), static_cast<short>(256 - fx),
-                                          static_cast<short>(fx), static_cast<short>(fx), static_cast<short>(fx),
-                                          static_cast<short>(fx));
-        __m128i h = _mm_mullo_epi16(col, wx);
+        __m128i h = _mm_mullo_epi16(col, weights(fx));
         h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
         const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(h, mods), 8);
         const int sa = _mm_extract_epi16(src, 3);

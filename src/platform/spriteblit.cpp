@@ -215,7 +215,9 @@ void narrow(double f0, double d, double lo0, double hi0, int& lo, int& hi) {
 }  // namespace
 
 bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
-    if (!ren || !win || !j.tex || !j.img || j.dst.w <= 0 || j.dst.h <= 0) return false;
+    if (!ren || !win || !j.tex || !j.img || !(j.dst.w > 0) || !(j.dst.h > 0)) return false;
+    for (float f : {j.dst.x, j.dst.y, j.dst.w, j.dst.h, j.px, j.py, j.rot})
+        if (!std::isfinite(f)) return false;
     if (j.mode != SDL_BLENDMODE_BLEND && j.mode != SDL_BLENDMODE_ADD) return false;
     if (SDL_GetRenderTarget(ren)) return false;  // a layer being drawn: its surface is the renderer's own
     const TSource* s = sourceFor(j);
@@ -239,16 +241,20 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
     }
     SDL_Rect clip{0, 0, out->w, out->h};
     if (!SDL_IntersectRect(&clip, &j.clip, &clip)) return true;
-    const int bx0 = std::max(clip.x, static_cast<int>(std::floor(x0)) - 1);
-    const int by0 = std::max(clip.y, static_cast<int>(std::floor(y0)) - 1);
-    const int bx1 = std::min(clip.x + clip.w - 1, static_cast<int>(std::ceil(x1)));
-    const int by1 = std::min(clip.y + clip.h - 1, static_cast<int>(std::ceil(y1)));
+    // Off the clip (or nowhere at all, for a position that is not a number).
+    if (!(x1 >= clip.x && y1 >= clip.y && x0 <= clip.x + clip.w && y0 <= clip.y + clip.h)) return true;
+    const int bx0 = std::max(clip.x, static_cast<int>(std::floor(std::max(x0, clip.x - 2.0))) - 1);
+    const int by0 = std::max(clip.y, static_cast<int>(std::floor(std::max(y0, clip.y - 2.0))) - 1);
+    const int bx1 = std::min(clip.x + clip.w - 1, static_cast<int>(std::ceil(std::min(x1, clip.x + clip.w + 2.0))));
+    const int by1 = std::min(clip.y + clip.h - 1, static_cast<int>(std::ceil(std::min(y1, clip.y + clip.h + 2.0))));
     if (bx0 > bx1 || by0 > by1) return true;
 
     // A screen pixel's centre to the copy's coordinates: turned back about
     // the turning point, scaled to the frame, flipped, half a pixel back to
     // the texel centres and one on for the border.
     const double kx = s->w / static_cast<double>(j.dst.w), ky = s->h / static_cast<double>(j.dst.h);
+    // Shrunk to a speck, the steps would leave fixed point: the renderer's way.
+    if (kx > 1024 || ky > 1024) return false;
     const double fh = (j.flip & SDL_FLIP_HORIZONTAL) ? -1 : 1, fv = (j.flip & SDL_FLIP_VERTICAL) ? -1 : 1;
     const double dudx = kx * c * fh, dvdx = -ky * sn * fv;
     auto uAt = [&](double X, double Y) {

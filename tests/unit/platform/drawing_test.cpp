@@ -475,6 +475,16 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
     plat::setBlend(plat::BLEND_LIGHT);
     plat::setScale(2, 2);
     plat::drawImage(round, 60, 45);
+    // Odd poses a broken particle may ask for: nothing drawn where it must not be, no crash.
+    const float nan = std::nanf("");
+    const struct {
+        float x, y, scale, rotation;
+    } odd[] = {{1e9f, -1e9f, 1, 0}, {nan, 45, 1, 0}, {60, 45, 1e-6f, 0}, {60, 45, 4000, 33}, {60, 45, 1, nan}};
+    for (const auto& o : odd) {
+        plat::setScale(o.scale, o.scale);
+        plat::setRotation(o.rotation);
+        plat::drawImage(round, o.x, o.y);
+    }
     plat::setSpriteBlitter(false);
     plat::resetDrawState();
     plat::setViewport(0, 0, static_cast<int>(plat::virtualWidth()), static_cast<int>(plat::virtualHeight()));

@@ -201,6 +201,7 @@ void TM3Board::drawBack() {
     plat::setRotation(0);
     plat::setScale(1, 1);
     plat::setBlend(plat::BLEND_ALPHA);
+    if (_drawStillLayer()) return;
     if (level->backImg) plat::drawImage(level->backImg, 0, 0);
 }
 

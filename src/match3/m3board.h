@@ -96,7 +96,12 @@ public:
     virtual PBoardEffect carryDown(const PChip& chip, const PTile& tile);
 
     // ---- drawing passes ----
+    // The backdrop; a board that keeps its still parts in one picture shows
+    // that instead (see _drawStillLayer).
     void drawBack();
+    // Shows the backdrop, the tiles at rest and the border from one picture;
+    // false when the backdrop alone is to be drawn and the rest directly.
+    virtual bool _drawStillLayer() { return false; }
     void _drawTiles();
     void _drawRamka();
     void _drawChips();

@@ -2,14 +2,20 @@
 // pointer wobbling), chests, shuffle pairs, chains, the chain-mode line and
 // the board's own effects.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "match3/chip.h"
 #include "match3/level.h"
 #include "match3/m3frame.h"
 #include "match3/m3game.h"
+#include "match3/framedata.h"
 #include "match3/tile.h"
+#include "match3/tiledata.h"
 #include "platform/framestats.h"
 #include "platform/graphics.h"
+#include "platform/layercache.h"
 
 namespace {
 void resetDraw() {
@@ -21,12 +27,78 @@ void resetDraw() {
 }
 
 bool boardDiscard(const PBoardEffect& e) { return e && dynamic_cast<TM3Discard*>(e.get()); }
+
+// The tile a cell shows under its chip, as the still layer keeps it: bare
+// while its chip falls away, none while the tile itself flies or for a hole.
+const TTileData* restingTile(const TTile& t) {
+    if (!t.td || t.td->id == 0 || !t.td->gfx) return nullptr;
+    if (t._flyingTile && !boardDiscard(t._flyingTile)) return nullptr;
+    return t.td.get();
+}
+
+// Shadows fall this far right and down.
+constexpr int kTileShadow = 3;
 }  // namespace
+
+bool TM3Game::_stillPartsAtRest() const {
+    static const bool plain = [] {
+        const char* off = std::getenv("STARLIT_NO_STILL_LAYER");  // for measuring the plain way
+        return off && *off;
+    }();
+    if (plain || !stillLayerOn || !level || !level->backImg) return false;
+    for (const auto& row : level->tile)
+        for (const auto& t : row)
+            if (t && (t->ta != 1 || t->ts != 1 || t->tr != 0)) return false;
+    for (const auto& row : level->ramka)
+        for (const auto& f : row)
+            if (f && !f->lista.empty() && (f->a != 1 || f->s != 1)) return false;
+    return true;
+}
+
+bool TM3Game::_drawStillLayer() {
+    if (!_stillPartsAtRest()) return false;
+    uint64_t key = plat::layerKey(0, reinterpret_cast<uintptr_t>(level->backImg.get()));
+    for (const auto& row : level->ramka)
+        for (const auto& f : row) {
+            if (!f || f->lista.empty()) continue;
+            key = plat::layerKey(plat::layerKey(key, static_cast<uint64_t>(static_cast<int64_t>(f->x))),
+                                 static_cast<uint64_t>(static_cast<int64_t>(f->y)));
+            for (const auto& piece : f->lista) key = plat::layerKey(key, reinterpret_cast<uintptr_t>(piece.get()));
+        }
+    std::vector<TBoardLayer::TCell> cells;
+    cells.reserve(static_cast<size_t>(level->rows) * static_cast<size_t>(level->cols));
+    for (const auto& row : level->tile)
+        for (const auto& t : row) {
+            TBoardLayer::TCell cell;
+            if (const TTileData* td = t ? restingTile(*t) : nullptr) {
+                // The picture over its shadow, a pixel more each side for rounding.
+                const plat::TImage& g = *td->gfx;
+                cell.look = td;
+                cell.x = static_cast<int>(std::floor(t->dim.x - g.handleX)) - 1;
+                cell.y = static_cast<int>(std::floor(t->dim.y - g.handleY)) - 1;
+                cell.w = g.width + kTileShadow + 3;
+                cell.h = g.height + kTileShadow + 3;
+            }
+            cells.push_back(cell);
+        }
+    const int w = static_cast<int>(std::ceil(plat::virtualWidth())), h = static_cast<int>(std::ceil(plat::virtualHeight()));
+    const bool shown = stillLayer.draw(key, cells, w, h, [this] {
+        plat::drawImage(level->backImg, 0, 0);
+        for (const auto& row : level->tile)
+            for (const auto& t : row)
+                if (t && restingTile(*t)) t->drawOnlyTile(0, 1);
+        _drawRamka();
+    });
+    stillLayerFrame = shown ? plat::framesPresented() + 1 : 0;
+    return shown;
+}
 
 void TM3Game::draw() {
     if (!level) return;
     plat::profiledPass("    tiles", [&] { _drawTilesPass(); });
-    plat::profiledPass("    frame", [&] { _drawRamka(); });
+    plat::profiledPass("    frame", [&] {
+        if (stillLayerFrame != plat::framesPresented() + 1) _drawRamka();
+    });
     plat::profiledPass("    chips", [&] { _drawChipsPass(); });
     plat::profiledPass("    chests, pairs, chains", [&] {
         _drawChests();
@@ -40,6 +112,14 @@ void TM3Game::draw() {
 }
 
 void TM3Game::_drawTilesPass() {
+    if (stillLayerFrame == plat::framesPresented() + 1) {
+        // The tiles at rest and the border are in the layer under everything.
+        for (auto& row : level->tile)
+            for (auto& t : row)
+                if (t && !t->_flyingTile) t->drawHighlights(0);
+        plat::profiledPass("      board particles", [&] { fx().drawBoardParticles(); });
+        return;
+    }
     for (auto& row : level->tile)
         for (auto& t : row) {
             // A cell whose chip is falling away is shown bare.

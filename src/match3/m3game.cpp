@@ -75,6 +75,8 @@ void TM3Game::resetLevelState() {
 
 void TM3Game::setLevel(const PLevel& l) {
     resetLevelState();
+    // A new level may reuse the old one's memory: its picture is made afresh.
+    stillLayer.clear();
     level = l;
     if (!l) return;
     l->m3Game = this;

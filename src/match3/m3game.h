@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "match3/boardlayer.h"
 #include "match3/level.h"
 #include "match3/m3board.h"
 #include "match3/m3boardfx.h"
@@ -70,6 +71,11 @@ public:
     void draw();
     void drawDebug() {}
     void drawMyLine(float x1, float y1, float x2, float y2, float alpha);
+    bool _drawStillLayer() override;
+    // The backdrop, tiles and border in one picture (drawBack shows it when
+    // they are still); off, they are drawn directly every frame.
+    TBoardLayer stillLayer;
+    bool stillLayerOn = true;
     void _drawLightened(const TChipList& chips);
 
     // ---- questions of the game screen ----
@@ -270,6 +276,8 @@ private:
     void _control_SWAP();
     void _control_CHAIN();
     void _control_CLICK();
+    uint64_t stillLayerFrame = 0;  // the frame whose drawBack showed the layer, plus one
+    bool _stillPartsAtRest() const;
     void _drawTilesPass();
     void _drawChipsPass();
     void _drawChain();

@@ -280,6 +280,12 @@ void TTile::drawOnlyTile(int force, int withShadow) {
 
 void TTile::draw(int force) {
     if (_flyingTile || !td) return;
+    drawOnlyTile(force, 1);
+    drawHighlights(force);
+}
+
+void TTile::drawHighlights(int force) {
+    if (_flyingTile || !td) return;
     TM3Board* b = board();
     TM3Screen& scr = screenOf(b);
     plat::setScale(ts, ts);
@@ -287,7 +293,6 @@ void TTile::draw(int force) {
     plat::setBlend(plat::BLEND_ALPHA);
     plat::setColor(255, 255, 255);
     plat::setAlpha(ta);
-    td->drawShadowed(dim.x, dim.y, 0, force, 3, 3, 0.4f);
     if (scr.showTileAfterFlash()) drawPoblysk();
     if (scr.showTiles()) {
         plat::setBlend(plat::BLEND_LIGHT);

@@ -70,6 +70,9 @@ public:
     void StopBlysk();
 
     void draw(int force);
+    // What draw adds over the tile itself: the hover and target glows, the
+    // sweep flash and the last-layer burst.
+    void drawHighlights(int force);
     void drawPoblysk();
     void drawChip();
     void _drawChest();

@@ -541,6 +541,47 @@ bool drawingIsOff = false;
 void setDrawingOff(bool off) { drawingIsOff = off; }
 bool drawingOff() { return drawingIsOff; }
 
+namespace {
+// Points the drawing at `t` (w x h units, origin 0, drawing state reset,
+// clipped to `clip` when given), runs `draw` and points it back at the
+// screen; the drawing state comes back as it was.
+bool drawIntoTarget(SDL_Texture* t, int w, int h, const SDL_Rect* clip, const std::function<void()>& draw,
+                    const std::function<void()>& first = {}, const std::function<void()>& last = {}) {
+    SDL_Texture* screen = SDL_GetRenderTarget(st.ren);
+    if (SDL_SetRenderTarget(st.ren, t) != 0) return false;
+    const TGfxState saved = st;
+    st.outW = w;
+    st.outH = h;
+    st.vw = static_cast<float>(w);
+    st.vh = static_cast<float>(h);
+    st.ox = st.oy = 0;
+    st.vpSet = clip != nullptr;
+    if (clip) {
+        st.vpX = clip->x;
+        st.vpY = clip->y;
+        st.vpW = clip->w;
+        st.vpH = clip->h;
+    }
+    applyClip();
+    resetDrawState();
+    if (first) first();
+    // A picture kept for later frames is made whole even while drawing is off.
+    const bool wasOff = drawingIsOff;
+    drawingIsOff = false;
+    draw();
+    drawingIsOff = wasOff;
+    flushClear();
+    if (last) last();
+    SDL_SetRenderTarget(st.ren, screen);
+    // The drawing state comes back as it was; counters move on.
+    const int textures = st.textures;
+    st = saved;
+    st.textures = textures;
+    applyClip();
+    return true;
+}
+}  // namespace
+
 PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaque) {
     if (!st.ren || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(st.ren)) return nullptr;
     flushClear();
@@ -556,31 +597,17 @@ PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaqu
     img->opaque = opaque;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    SDL_Texture* screen = SDL_GetRenderTarget(st.ren);
-    if (SDL_SetRenderTarget(st.ren, t) != 0) return nullptr;
-    const TGfxState saved = st;
-    st.outW = w;
-    st.outH = h;
-    st.vw = static_cast<float>(w);
-    st.vh = static_cast<float>(h);
-    st.ox = st.oy = 0;
-    st.vpSet = false;
-    applyClip();
-    resetDrawState();
-    SDL_SetRenderDrawBlendMode(st.ren, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(st.ren, 0, 0, 0, opaque ? 255 : 0);
-    SDL_RenderClear(st.ren);
-    // A picture kept for later frames is made whole even while drawing is off.
-    const bool wasOff = drawingIsOff;
-    drawingIsOff = false;
-    draw();
-    drawingIsOff = wasOff;
-    flushClear();
     // Blending into a transparent picture leaves its colours multiplied by
     // their alpha; drawn so, soft edges would come out dark. A transparent
     // layer is read back and kept with plain colours instead.
     SDL_Surface* plain = nullptr;
-    if (!opaque) {
+    auto clear = [&] {
+        SDL_SetRenderDrawBlendMode(st.ren, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(st.ren, 0, 0, 0, opaque ? 255 : 0);
+        SDL_RenderClear(st.ren);
+    };
+    auto readBack = [&] {
+        if (opaque) return;
         plain = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (plain && SDL_RenderReadPixels(st.ren, nullptr, SDL_PIXELFORMAT_ARGB8888, plain->pixels, plain->pitch) == 0) {
             for (int y = 0; y < h; ++y) {
@@ -596,13 +623,8 @@ PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaqu
             SDL_FreeSurface(plain);
             plain = nullptr;
         }
-    }
-    SDL_SetRenderTarget(st.ren, screen);
-    // The drawing state comes back as it was; counters move on.
-    const int textures = st.textures;
-    st = saved;
-    st.textures = textures;
-    applyClip();
+    };
+    if (!drawIntoTarget(t, w, h, nullptr, draw, clear, readBack)) return nullptr;
     if (plain) {
         bool solid = false;
         if (SDL_Texture* kept = textureFromSurface(plain, false, &solid)) {
@@ -614,6 +636,16 @@ PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaqu
         SDL_FreeSurface(plain);
     }
     return img;
+}
+
+bool redrawImagePart(const PImage& img, int x, int y, int w, int h, const std::function<void()>& draw) {
+    if (!st.ren || !img || !img->tex || !img->tex->tex || !img->opaque || w <= 0 || h <= 0) return false;
+    int access = 0;
+    if (SDL_QueryTexture(img->tex->tex, nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_TARGET)
+        return false;
+    flushClear();
+    const SDL_Rect clip{x, y, w, h};
+    return drawIntoTarget(img->tex->tex, img->width, img->height, &clip, draw);
 }
 
 void setImageHandle(const PImage& img, float x, float y) {

@@ -108,6 +108,10 @@ PImage createImage(int w, int h, const uint32_t* rgba);
 // over anything as its parts drawn there would. Null when the renderer
 // cannot draw into pictures.
 PImage renderToImage(int w, int h, const std::function<void()>& draw, bool opaque = false);
+// Draws again into part (x, y, w, h) of an opaque layer made by
+// renderToImage, as there: clipped to the part, in the layer's own units.
+// False when the picture is no such layer (nothing drawn).
+bool redrawImagePart(const PImage& img, int x, int y, int w, int h, const std::function<void()>& draw);
 void setImageHandle(const PImage& img, float x, float y);
 void midHandleImage(const PImage& img);
 

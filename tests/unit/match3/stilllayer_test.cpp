@@ -1,0 +1,119 @@
+// The board's still parts (backdrop, tiles, border) shown from one picture
+// look as drawing them directly does, and follow the board as it changes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "match3/background.h"
+#include "match3/boardimages.h"
+#include "match3/level.h"
+#include "match3/m3game.h"
+#include "match3/tile.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "testsupport.h"
+
+namespace {
+class StillLayer : public ::testing::Test {
+protected:
+    std::string here;
+    TM3Game game;
+
+    void SetUp() override {
+        if (gameFolder().empty()) GTEST_SKIP() << "no game folder";
+        openHeadlessDisplay();
+        here = plat::currentDir();
+        plat::changeDir(gameFolder());
+        loadBackGroundList();
+        game.loadBoardData();
+        loadBoardImages(game.img);
+        // Holes, one- and two-layer tiles; chains and chests on some cells.
+        PLevel level = loadLevel("data/levels/level-2.lvl", &game, "SWAP");
+        ASSERT_GT(level->rows, 0);
+        game.level = level;
+        level->setPosition(512, 386);
+        level->setFrameAlpha(1);
+        game.rAlpha = game.dRAlpha = 1;
+        at(2, 2).chain = 2;
+        at(3, 0).chain = 1;
+        at(6, 1).chest = 2;
+        at(8, 5).chest = 1;
+    }
+    void TearDown() override {
+        if (!here.empty()) plat::changeDir(here);
+    }
+    TTile& at(int r, int c) { return *game.level->getTile(r, c); }
+
+    std::vector<uint32_t> frame(bool fromLayer) {
+        game.stillLayerOn = fromLayer;
+        plat::resetDrawState();
+        plat::setClsColor(0, 0, 0);
+        plat::cls();
+        game.drawBack();
+        game.draw();
+        std::vector<uint32_t> px = plat::readPixels(0, 0, 1024, 768);
+        plat::flip();
+        return px;
+    }
+    // The largest difference of a colour channel between two frames.
+    static int largestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        int most = a.size() == b.size() ? 0 : 255;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            for (int s = 0; s < 24; s += 8)
+                most = std::max(most, std::abs(static_cast<int>((a[i] >> s) & 0xff) - static_cast<int>((b[i] >> s) & 0xff)));
+        return most;
+    }
+    void expectSameAsDirect(const char* when) {
+        const auto direct = frame(false);
+        EXPECT_EQ(largestDifference(frame(true), direct), 0) << when;
+    }
+};
+}  // namespace
+
+TEST_F(StillLayer, LooksAsDrawingThePartsDirectlyAndRedrawsOnlyChangedCells) {
+    expectSameAsDirect("at the start");
+    EXPECT_EQ(game.stillLayer.builds(), 1);
+    expectSameAsDirect("a second frame");
+    EXPECT_EQ(game.stillLayer.builds(), 1);
+    EXPECT_EQ(game.stillLayer.patches(), 0);
+
+    // A layer breaks, a chest opens and a chain falls: only the cells' boxes are drawn again.
+    at(5, 2).setTileData(game.getTileData(2));
+    at(1, 1).setTileData(game.getTileData(1));
+    at(6, 1).chest = 0;
+    at(2, 2).chain = 1;
+    expectSameAsDirect("after a layer broke");
+    EXPECT_EQ(game.stillLayer.builds(), 1);
+    EXPECT_EQ(game.stillLayer.patches(), 2);
+
+    // A cell whose tile flies away shows nothing; back, it shows again.
+    at(8, 0)._flyingTile = std::make_shared<TBoardEffect>();
+    expectSameAsDirect("a tile away");
+    at(8, 0)._flyingTile.reset();
+    expectSameAsDirect("the tile back");
+    EXPECT_EQ(game.stillLayer.patches(), 4);
+
+    // Hovered and targeted cells glow over the layer as over the tiles (away
+    // from holes: there the glow shows over the border's edge now).
+    at(2, 2).myOverA = 1;
+    at(3, 2).oznaczony = 1;
+    expectSameAsDirect("glowing cells");
+
+    // Every tile changed at once draws the picture whole.
+    for (auto& row : game.level->tile)
+        for (auto& t : row)
+            if (t->kind() == 1) t->setTileData(game.getTileData(2));
+    expectSameAsDirect("all tiles changed");
+    EXPECT_EQ(game.stillLayer.builds(), 2);
+}
+
+TEST_F(StillLayer, FadingOrScaledPartsAreDrawnDirectly) {
+    expectSameAsDirect("at rest");
+    const int builds = game.stillLayer.builds();
+    at(4, 4).ta = 0.5f;
+    expectSameAsDirect("a fading tile");
+    at(4, 4).ta = 1;
+    game.level->setFrameAlpha(0.5f);
+    expectSameAsDirect("a fading border");
+    EXPECT_EQ(game.stillLayer.builds(), builds);
+}

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/scaleddraw.h"
 #include "util/strings.h"
 
 using namespace std::string_view_literals;
@@ -691,7 +692,7 @@ void TChip::drawPicture(const PChipData& kind, float x, float y, float alpha, bo
     plat::setColor(255, 255, 255);
     plat::setAlpha(alpha);
     if (shadow) plat::drawImageShadowed(img, x, y, f, 2, 2, 0.4f);
-    else plat::drawImage(img, x, y, f);
+    else plat::drawImageAtSize(img, x, y, f);
 }
 
 void TChip::draw(float x, float y, int) {

@@ -14,6 +14,8 @@
 #include "platform/sdl_internal.h"
 #include "platform/spriteblit.h"
 #include "platform/spriteblitter.h"
+#include "platform/scaledcache.h"
+#include "platform/scaleddraw.h"
 #include "platform/spritecache.h"
 
 namespace plat {
@@ -221,6 +223,7 @@ SDL_Surface* loadSurface(const std::string& path) {
 TTextureRef::~TTextureRef() {
     if (tex) {
         forgetSprites(tex);
+        forgetScaledCopies(tex);
         SDL_DestroyTexture(tex);
         noteTextureDestroyed();
     }
@@ -338,6 +341,7 @@ void dropDimPicture();
 void closeDisplay() {
     st.clearPending = false;
     clearSprites();
+    clearScaledCopies();
     dropDimPicture();
     if (st.ren) SDL_DestroyRenderer(st.ren);
     if (st.win) SDL_DestroyWindow(st.win);
@@ -1004,6 +1008,52 @@ const TShadowCache::TComposed* composedPicture(const TImage& img, int dx, int dy
 }
 }  // namespace
 
+namespace {
+// A scaled or faded upright frame on the software renderer from its copy made
+// at that size and opacity (scaledcache.h), over its shadow when `shadowA` is
+// not 0; false when it is to be drawn the plain way.
+bool drawFromScaledCopy(const PImage& img, const SDL_Rect& src, float x, float y, float dx, float dy, uint8_t shadowA) {
+    static const bool plain = [] {
+        const char* off = SDL_getenv("STARLIT_NO_SCALED_COPIES");  // for measuring the plain way
+        return off && *off;
+    }();
+    if (plain) return false;
+    if (!st.software || !st.ren || st.rot != 0 || st.sx <= 0 || st.sy <= 0 || st.blend == BLEND_SOLID ||
+        st.r != 255 || st.g != 255 || st.b != 255)
+        return false;
+    const float psx = pxScaleX(), psy = pxScaleY();
+    // Where and how large the renderer would put the frame, in whole pixels as it cuts them.
+    const float fw = static_cast<float>(img->width) * st.sx * psx, fh = static_cast<float>(img->height) * st.sy * psy;
+    const int outW = static_cast<int>(fw), outH = static_cast<int>(fh);
+    const uint8_t alpha = scaledAlpha(alphaByte(st.alpha));
+    if (outW <= 0 || outH <= 0 || alpha == 0) return true;
+    // At its own size and fully opaque the plain draw is the fast one already.
+    if (outW == src.w && outH == src.h && alpha == 255) return false;
+    const int pdx = shadowA ? static_cast<int>(std::lround(dx * psx)) : 0, pdy = shadowA ? static_cast<int>(std::lround(dy * psy)) : 0;
+    const TSpriteSource from = spriteSourceOf(*img);
+    if (!from.pixels) return false;
+    const TScaledKey key{img->tex->tex, src.x, src.y, src.w, src.h, outW, outH, pdx, pdy, shadowA, alpha};
+    const TScaledCopy* cp = scaledCopyFor(st.ren, key, from, st.frames);
+    if (!cp) return false;
+    flushClear();
+    const float left = (x + st.ox - img->handleX * st.sx) * psx, top = (y + st.oy - img->handleY * st.sy) * psy;
+    const SDL_FRect at{static_cast<float>(static_cast<int>(left) - std::max(0, -pdx)),
+                       static_cast<float>(static_cast<int>(top) - std::max(0, -pdy)), static_cast<float>(cp->w),
+                       static_cast<float>(cp->h)};
+    SDL_SetTextureColorMod(cp->tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(cp->tex, 255);
+    SDL_SetTextureBlendMode(cp->tex, sdlBlend(st.blend));
+    SDL_RenderCopyF(st.ren, cp->tex, nullptr, &at);
+    return true;
+}
+}  // namespace
+
+void drawImageAtSize(const PImage& img, float x, float y, int frame) {
+    SDL_Rect src;
+    if (!frameRect(img, frame, src) || st.alpha <= 0 || drawingIsOff) return;
+    if (!drawFromScaledCopy(img, src, x, y, 0, 0, 0)) drawImage(img, x, y, frame);
+}
+
 void drawImageShadowed(const PImage& img, float x, float y, int frame, float dx, float dy, float shadowAlpha) {
     SDL_Rect src;
     if (!frameRect(img, frame, src) || st.alpha <= 0 || drawingIsOff) return;
@@ -1018,6 +1068,8 @@ void drawImageShadowed(const PImage& img, float x, float y, int frame, float dx,
                               img->handleX + std::max(0, -idx), img->handleY + std::max(0, -idy));
             return;
         }
+    } else if (st.blend == BLEND_ALPHA && sa > 0 && drawFromScaledCopy(img, src, x, y, dx, dy, sa)) {
+        return;
     }
     const uint8_t r = st.r, g = st.g, b = st.b;
     if (const auto* sh = shadowPicture(*img, sa)) {

@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/spriteblitter.h"
 #include "platform/layercache.h"
+#include "platform/scaleddraw.h"
 #include "platform/turnedimage.h"
 #include "testsupport.h"
 
@@ -498,4 +499,39 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
         }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 40 * 30 / 2);
+}
+
+// A scaled or faded picture over its shadow, and one lit, are drawn from a
+// copy made at that size and opacity the second time they are asked for: the
+// copy must look as the renderer's own scaled and faded blends did.
+TEST_F(Drawing, ScaledAndFadedPicturesFromTheirMadeCopiesLookAsTheRendererDrewThem) {
+    if (plat::rendererName() != "software") GTEST_SKIP() << "copies are made for the software renderer only";
+    const plat::PImage img = turnablePicture();
+    const struct {
+        const char* what;
+        float scale, alpha;
+        bool shadowed;
+        plat::TBlend blend;
+    } poses[] = {{"faded over its shadow", 1, 0.55f, true, plat::BLEND_ALPHA},
+                 {"swollen over its shadow", 1.22f, 0.8f, true, plat::BLEND_ALPHA},
+                 {"shrunk, nearly gone", 0.78f, 0.15f, true, plat::BLEND_ALPHA},
+                 {"swollen and lit", 1.17f, 0.6f, false, plat::BLEND_LIGHT},
+                 {"faded", 1, 0.4f, false, plat::BLEND_ALPHA}};
+    for (const auto& p : poses) {
+        std::vector<uint32_t> shots[2];
+        for (auto& s : shots) {
+            backdrop();
+            plat::setAlpha(p.alpha);
+            plat::setBlend(p.blend);
+            plat::setScale(p.scale, p.scale);
+            if (p.shadowed) plat::drawImageShadowed(img, 60.4f, 45.7f, 0, 2, 2, 0.4f);
+            else plat::drawImageAtSize(img, 60.4f, 45.7f);
+            plat::resetDrawState();
+            s = shot();
+        }
+        // The renderer scales by picking pixels, the copy smoothly: edges differ a little, nothing else.
+        EXPECT_LT(meanDifference(shots[0], shots[1]), p.scale == 1 ? 0.5 : 2.5) << p.what;
+        // Faded, the copy keeps the opacity in steps of 8.
+        EXPECT_LE(largestDifference(shots[0], shots[1]), p.scale == 1 ? 6 : 120) << p.what;
+    }
 }

@@ -46,6 +46,12 @@ bool TM3Game::_stillPartsAtRest() const {
         return off && *off;
     }();
     if (plain || !stillLayerOn || !level || !level->backImg) return false;
+    // Made at one pixel a unit, the layer would show the tiles softer on a
+    // larger display; a hardware renderer draws them directly as cheaply.
+    if ((plat::displayWidth() != static_cast<int>(plat::virtualWidth()) ||
+         plat::displayHeight() != static_cast<int>(plat::virtualHeight())) &&
+        plat::rendererName() != "software")
+        return false;
     for (const auto& row : level->tile)
         for (const auto& t : row)
             if (t && (t->ta != 1 || t->ts != 1 || t->tr != 0)) return false;
@@ -63,7 +69,8 @@ bool TM3Game::_drawStillLayer() {
             if (!f || f->lista.empty()) continue;
             key = plat::layerKey(plat::layerKey(key, static_cast<uint64_t>(static_cast<int64_t>(f->x))),
                                  static_cast<uint64_t>(static_cast<int64_t>(f->y)));
-            for (const auto& piece : f->lista) key = plat::layerKey(key, reinterpret_cast<uintptr_t>(piece.get()));
+            for (const auto& piece : f->lista)
+                key = plat::layerKey(key, reinterpret_cast<uintptr_t>(piece ? piece->gfx.get() : nullptr));
         }
     std::vector<TBoardLayer::TCell> cells;
     cells.reserve(static_cast<size_t>(level->rows) * static_cast<size_t>(level->cols));
@@ -73,7 +80,7 @@ bool TM3Game::_drawStillLayer() {
             if (const TTileData* td = t ? restingTile(*t) : nullptr) {
                 // The picture over its shadow, a pixel more each side for rounding.
                 const plat::TImage& g = *td->gfx;
-                cell.look = td;
+                cell.look = &g;  // the picture itself: a kind's art may be swapped
                 cell.x = static_cast<int>(std::floor(t->dim.x - g.handleX)) - 1;
                 cell.y = static_cast<int>(std::floor(t->dim.y - g.handleY)) - 1;
                 cell.w = g.width + kTileShadow + 3;

@@ -382,14 +382,9 @@ void TMainGame::_drawPowerUps() {
         if (slotFull(i)) {
             drawAt(tick, x + 60 + std::floor(w / 2), 721 + std::floor(ph / 2));
         } else if (const plat::PImage& g = chipTab[i]->gfx) {
-            // Chip pictures are mid-handled: drawn on the plate's centre.
+            // Chip pictures are mid-handled: drawn on the plate's centre, over a half-dark shadow.
             plat::setScale(0.75f, 0.75f);
-            plat::setColor(0, 0, 0);
-            plat::setAlpha(0.5f);
-            plat::drawImage(g, x + 62 + std::floor(w / 2), 722 + std::floor(ph / 2));
-            plat::setColor(255, 255, 255);
-            plat::setAlpha(1);
-            plat::drawImage(g, x + 60 + std::floor(w / 2), 720 + std::floor(ph / 2));
+            plat::drawImageShadowed(g, x + 60 + std::floor(w / 2), 720 + std::floor(ph / 2), 0, 2, 2, 0.5f);
         }
         plat::resetDrawState();
     }

@@ -11,6 +11,7 @@
 #include "gui/gui.h"
 #include "gui/mouse.h"
 #include "options/globalsnd.h"
+#include "platform/framestats.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -365,9 +366,13 @@ void TOptions::updateCursorPreviews() {
 void TOptions::draw() {
     if (ekran) ekran->draw();
     plat::resetDrawState();
-    _drawFade();
-    _drawGui();
+    plat::profiledPass("options dim", [&] { _drawFade(); });
+    plat::profiledPass("options gui", [&] { _drawGui(); });
     plat::resetDrawState();
+    plat::profiledPass("options controls", [&] { _drawControls(); });
+}
+
+void TOptions::_drawControls() {
     for (int i = 0; i < 4; ++i) {
         const auto& img = cursor[static_cast<size_t>(i)];
         if (!img) continue;

@@ -86,6 +86,7 @@ private:
     void updateBars();
     void updateCursorPreviews();
     void setCursorStyle(int n);
+    void _drawControls();  // cursor previews and volume bars over the panel
     float barValue(float x0) const;
 };
 

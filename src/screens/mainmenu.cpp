@@ -16,6 +16,7 @@
 #include "options/globalsnd.h"
 #include "options/options.h"
 #include "platform/clock.h"
+#include "platform/framestats.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "datafiles/teksty.h"
@@ -260,18 +261,22 @@ void TMainMenu::_updateEnviroment() {
 
 void TMainMenu::draw() {
     plat::resetDrawState();
-    _drawBack();
-    _drawWater();
-    _drawOkna();
-    drawParticles(&smokeParts);
-    _drawTitles();
-    _drawPrzykrywka();
-    _drawLogo();
-    _drawGui();
-    drawParticles();
-    _drawFeathers();
-    _drawHero();
-    _drawProfile();
+    plat::profiledPass("menu back", [&] {
+        _drawBack();
+        _drawWater();
+        _drawOkna();
+    });
+    plat::profiledPass("menu smoke", [&] { drawParticles(&smokeParts); });
+    plat::profiledPass("menu titles", [&] { _drawTitles(); });
+    plat::profiledPass("menu cover", [&] { _drawPrzykrywka(); });
+    plat::profiledPass("menu logo", [&] { _drawLogo(); });
+    plat::profiledPass("menu gui", [&] { _drawGui(); });
+    plat::profiledPass("menu particles", [&] { drawParticles(); });
+    plat::profiledPass("menu feathers", [&] { _drawFeathers(); });
+    plat::profiledPass("menu hero", [&] {
+        _drawHero();
+        _drawProfile();
+    });
     _drawFade();
 }
 

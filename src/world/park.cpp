@@ -14,6 +14,7 @@
 #include "options/globalsnd.h"
 #include "options/options.h"
 #include "platform/clock.h"
+#include "platform/framestats.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -804,14 +805,16 @@ void TPark::_updateButtonsPanel() {
 // ---- drawing ------------------------------------------------------------------------------------------
 
 void TPark::draw() {
-    _drawScenery();
-    _drawCharacters();
-    drawParticles(&smokeParts);
-    drawParticles();
-    _drawPanel();
-    _drawButtons();
+    plat::profiledPass("park scenery", [&] { _drawScenery(); });
+    plat::profiledPass("park visitors", [&] { _drawCharacters(); });
+    plat::profiledPass("park smoke", [&] { drawParticles(&smokeParts); });
+    plat::profiledPass("park particles", [&] { drawParticles(); });
+    plat::profiledPass("park panel", [&] {
+        _drawPanel();
+        _drawButtons();
+    });
     if (parkHooks.drawDialog) parkHooks.drawDialog(this);
-    _drawGui();
+    plat::profiledPass("park gui", [&] { _drawGui(); });
     if (parkHooks.drawTutorial) parkHooks.drawTutorial(this);
     _drawFade();
 }

@@ -12,6 +12,7 @@
 #include "datafiles/txtfile.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
+#include "platform/framestats.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -425,16 +426,16 @@ void TProfileManager::goCANCEL() {
 // ---- drawing --------------------------------------------------------------------------------
 
 void TProfileManager::draw() {
-    _drawBack();
-    _drawGui();
-    _drawProfiles();
+    if (ekran) ekran->draw();
+    plat::resetDrawState();
+    plat::profiledPass("profiles dim", [&] { _drawFade(); });
+    plat::profiledPass("profiles panel", [&] { _drawBack(); });
+    plat::profiledPass("profiles gui", [&] { _drawGui(); });
+    plat::profiledPass("profiles list", [&] { _drawProfiles(); });
     _drawMouse();
 }
 
 void TProfileManager::_drawBack() {
-    if (ekran) ekran->draw();
-    plat::resetDrawState();
-    _drawFade();
     plat::resetDrawState();
     plat::setAlpha(alpha);
     if (img) plat::drawImage(img, 290, 140);

@@ -11,6 +11,7 @@
 #include "game/particles.h"
 #include "gui/mouse.h"
 #include "match3/levelmanager.h"
+#include "platform/framestats.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -329,10 +330,12 @@ void TStageView::GenerateShowLevel(float x, float y) {
 void TStageView::draw() {
     _drawBack();
     plat::resetDrawState();
-    _drawFade();
-    _drawWindow();
-    _drawLocks();
-    drawParticles();
+    plat::profiledPass("stage dim", [&] { _drawFade(); });
+    plat::profiledPass("stage window", [&] {
+        _drawWindow();
+        _drawLocks();
+    });
+    plat::profiledPass("stage particles", [&] { drawParticles(); });
     plat::resetDrawState();
 }
 

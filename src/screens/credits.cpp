@@ -7,6 +7,7 @@
 #include "datafiles/txtfile.h"
 #include "gui/mouse.h"
 #include "options/options.h"
+#include "platform/framestats.h"
 #include "platform/input.h"
 
 TCredits* credits = nullptr;
@@ -74,12 +75,14 @@ void TCredits::_updateMove() { y -= 1 * frameDelta; }
 
 void TCredits::draw() {
     _drawBack();
-    _drawCredits();
+    plat::profiledPass("credits text", [&] { _drawCredits(); });
     _drawFade();
 }
 
 void TCredits::_drawBack() {
-    if (options) options->draw();
+    // Once the picture is fully in, it hides the screens below: they cost no drawing.
+    const bool covers = img && img->opaque && alpha >= 1 && img->width >= areaWidth() && img->height >= areaHeight();
+    if (options && !covers) options->draw();
     plat::resetDrawState();
     plat::setAlpha(alpha);
     if (img) plat::drawImage(img, 0, 0);

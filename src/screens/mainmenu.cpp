@@ -249,7 +249,8 @@ void TMainMenu::_updateEnviroment() {
     }
     if (now >= dymTime) {
         dymTime = now + 300;
-        const int e = Rand(200, 255);
+        // Three greys, as in the park: each is a turned copy per angle in the renderer's store.
+        const int e = 200 + 24 * Rand(0, 2);
         const bool turnRight = Rand(0, 1) == 0;
         spawnParticle(Rand(12, 13), 693, 174, static_cast<float>(693 + Rand(70, 84)), -100, 700, 0, TRGB{e, e, e},
                       0.25f, 0.5f, 1, 1.5f, turnRight ? 0 : 360, turnRight ? 360 : 0, PARTICLE_ALPHA, 0, 8000,

@@ -715,6 +715,13 @@ void TPark::_updateObject(const PParkObj& o) {
     }
 }
 
+namespace {
+// Smoke comes in three greys: the renderer keeps a turned copy of a puff per
+// angle and tint, and a grey per shade (eight of them) would overflow that
+// store every time the puffs turn on to their next angle together.
+int smokeGrey() { return 200 + 24 * Rand(0, 2); }
+}  // namespace
+
 void TPark::_updateAmbient(TParkObj& o) {
     const int64_t now = plat::millisecs();
     if (o.alpha == 0) return;
@@ -722,7 +729,7 @@ void TPark::_updateAmbient(TParkObj& o) {
     if (o.id == 22 || o.id == 35) {
         if (now > o.dymTime) {
             o.dymTime = now + 300;
-            const int g = Rand(200, 255);
+            const int g = smokeGrey();
             auto [r0, r1] = spin();
             spawnParticle(Rand(12, 13), 683, 234, float(693 + Rand(70, 84)), -100, 700, 0, TRGB{g, g, g}, 0.25f, 0.5f,
                           0.25f, 1, r0, r1, PARTICLE_ALPHA, 0, 5000, &o.smokeParts);
@@ -730,7 +737,7 @@ void TPark::_updateAmbient(TParkObj& o) {
     } else if (o.id == 24 || o.id == 37) {
         if (now > o.dymTime) {
             o.dymTime = now + 100;
-            const int g = Rand(200, 255);
+            const int g = smokeGrey();
             auto [r0, r1] = spin();
             spawnParticle(Rand(12, 13), float(648 + Rand(-8, 8)), float(490 + Rand(-8, 2)), float(648 + Rand(50, 100)), 350,
                           700, 400, TRGB{g, g, g}, 0.75f, 0, 0.1f, 1, r0, r1, PARTICLE_ALPHA, 0, 7000, &smokeParts);

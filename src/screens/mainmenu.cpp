@@ -94,6 +94,7 @@ void TMainMenu::setup() {
     font4 = loadFontCached(dataRoot + "gfx/fonts/magic.ttf", 24);
     Gui = loadGui(dataRoot + kDir + "mainMenu.gui");
     TLisc::setup();
+    stillBack.clear();
 }
 
 void TMainMenu::_prepareProfileManagerButton() {
@@ -262,15 +263,21 @@ void TMainMenu::_updateEnviroment() {
 
 void TMainMenu::draw() {
     plat::resetDrawState();
+    // Once the title has landed, the logo stands still over the park: both
+    // are one opaque picture. Nothing that moves passes under the logo but
+    // the water's glow, which lies under the panel's tip.
+    const bool still = !showMeTheBegining && parkPicture() && parkPicture()->opaque;
     plat::profiledPass("menu back", [&] {
-        _drawBack();
+        if (still) _drawStillBack();
+        else _drawBack();
         _drawWater();
+        if (still) _drawPanelOverWater();
         _drawOkna();
     });
     plat::profiledPass("menu smoke", [&] { drawParticles(&smokeParts); });
     plat::profiledPass("menu titles", [&] { _drawTitles(); });
     plat::profiledPass("menu cover", [&] { _drawPrzykrywka(); });
-    plat::profiledPass("menu logo", [&] { _drawLogo(); });
+    if (!still) plat::profiledPass("menu logo", [&] { _drawLogo(); });
     plat::profiledPass("menu gui", [&] { _drawGui(); });
     plat::profiledPass("menu particles", [&] { drawParticles(); });
     plat::profiledPass("menu feathers", [&] { _drawFeathers(); });
@@ -284,6 +291,27 @@ void TMainMenu::draw() {
 void TMainMenu::_drawBack() {
     plat::resetDrawState();
     drawAt(parkPicture(), 0, 0);
+}
+
+void TMainMenu::_drawStillBack() {
+    const plat::PImage park = parkPicture();
+    stillBack.draw(plat::layerKey(0, reinterpret_cast<uintptr_t>(park.get())), 0, 0, int(areaWidth()), int(areaHeight()),
+                   [&] {
+                       _drawBack();
+                       _drawLogo();
+                   },
+                   true);
+}
+
+void TMainMenu::_drawPanelOverWater() {
+    if (!panelik || !water) return;
+    constexpr float kPanelX = 50, kPanelY = 63, kWaterY = 608;
+    const float top = std::max(kPanelY, kWaterY - water->handleY);
+    const float bottom = std::min(kPanelY + float(panelik->height), kWaterY - water->handleY + float(water->height));
+    if (bottom <= top) return;
+    plat::resetDrawState();
+    const float w = float(panelik->width);
+    plat::drawSubImageRect(panelik, kPanelX, top, w, bottom - top, 0, top - kPanelY, w, bottom - top);
 }
 
 void TMainMenu::_drawWater() {
@@ -329,7 +357,7 @@ void TMainMenu::_drawLogo() {
     titleRest(tx, ty);
     const float pinY = static_cast<float>(heightOf(panelik) + 133);
     if (!showMeTheBegining) {
-        drawAt(panelik, 50, 63);
+        drawAt(panelik, 50, 63);  // where it stands is kept in _drawPanelOverWater
         drawAt(pin, 68, pinY);
         drawAt(title, tx, ty);
         drawAt(ribon, tx, ty + 76);

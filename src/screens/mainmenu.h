@@ -6,6 +6,7 @@
 #include "game/particles.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/layercache.h"
 
 // The title screen, the controller's first screen. An animated twilight
 // scene of the park (neglected or rebuilt, by the player's progress) with
@@ -53,12 +54,15 @@ public:
     int64_t waterTime = 0, titleTime = 0, kociolTime = 0, dymTime = 0;
     int showMeTheBegining = 0;
     float beginPer = 1;  // progress of the opening, 0 to 1
+    plat::TLayerCache stillBack;  // the park with the logo over it, once the title has landed
 
     void setup() override;
     void draw() override;
     void update() override;
 
     void _drawBack();
+    void _drawStillBack();
+    void _drawPanelOverWater();
     void _drawFeathers();
     void _drawWater();
     void _drawOkna();

@@ -33,6 +33,9 @@ int frameNumber(const std::string& s) {
     return static_cast<int>(v);
 }
 
+// Pictures this large are a screen's panel, worth keeping an opaque middle of.
+constexpr int kPanelArea = 256 * 256;
+
 plat::PFont fontOr(const plat::PFont& f) { return f ? f : plat::currentFont(); }
 
 void drawCaption(const plat::PFont& f, const std::string& s, float x, float y) { plat::drawText(f, s, x, y); }
@@ -376,7 +379,8 @@ void TButton::drawCell(float x, float y, int cell) {
     if (!_image) return;
     // A cell the strip does not have shows the first one.
     if (cell < 0 || cell >= _image->frames) cell = 0;
-    plat::drawImage(_image, x, y, cell);
+    if (_image->frames == 1 && _image->width * _image->height >= kPanelArea) _panel.draw(_image, x, y);
+    else plat::drawImage(_image, x, y, cell);
 }
 
 void TButton::drawMyTextSpec(const std::string& text, float x, float y) {

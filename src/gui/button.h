@@ -8,6 +8,7 @@
 #include "gui/guiparse.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/layercache.h"
 
 class TGui;
 
@@ -48,6 +49,7 @@ public:
 class TButton : public TGuiObject {
 public:
     plat::PImage _image;
+    plat::TPanelPicture _panel;  // a large picture (a screen's panel) drawn with an unblended middle
     plat::PFont _font;
     int _typ = 0;
     int _dir = 0;

@@ -28,6 +28,28 @@ private:
     int made = 0;
 };
 
+// A large picture with an opaque middle (a panel). Blending costs every
+// pixel of a picture, shown through or not: the middle is kept as an opaque
+// copy and drawn without blending, and only the rim around it is blended.
+// Drawn the plain way while faded, tinted, scaled or turned, and for
+// pictures whose opaque middle is under half of them.
+class TPanelPicture {
+public:
+    // Draws frame 0 of `img` at (x, y), as drawImage does.
+    void draw(const PImage& img, float x, float y);
+    // The opaque middle in the picture's pixels (empty when it has none worth it).
+    int coreX0() const { return x0; }
+    int coreY0() const { return y0; }
+    int coreX1() const { return x1; }
+    int coreY1() const { return y1; }
+
+private:
+    PImage of;  // the picture the middle was found for
+    PImage core;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    void find(const PImage& img);
+};
+
 // Folds values into a layer key.
 inline uint64_t layerKey(uint64_t seed, uint64_t v) {
     return (seed ^ (v + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2))) * 0x100000001b3ull;

@@ -438,7 +438,7 @@ void TProfileManager::draw() {
 void TProfileManager::_drawBack() {
     plat::resetDrawState();
     plat::setAlpha(alpha);
-    if (img) plat::drawImage(img, 290, 140);
+    panel.draw(img, 290, 140);
     if (titleImg) plat::drawImage(titleImg, 310, 85);
     if (!titleFont) return;
     const float w = static_cast<float>(plat::textWidth(titleFont, txtTitle) / 2);

@@ -7,6 +7,7 @@
 #include "app/ekran.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/layercache.h"
 #include "world/profile.h"
 
 // The players of this installation. Owns the current profile (`profile`,
@@ -23,6 +24,7 @@ public:
     std::vector<std::shared_ptr<TProfile>> profiles;
     std::string txtPlayer;  // name of the first, automatically made profile
     plat::PImage img;       // the window's panel
+    plat::TPanelPicture panel;  // draws it with an unblended middle
     plat::PImage titleImg;  // the title plate
     std::shared_ptr<TProfile> _profile;  // the profile marked current inside the window
     std::vector<std::shared_ptr<TProfile>> _profilesList;  // the working copy of the list

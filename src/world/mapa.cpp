@@ -12,6 +12,7 @@
 #include "gui/gui.h"
 #include "gui/mouse.h"
 #include "match3/levelmanager.h"
+#include "platform/framestats.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -368,17 +369,19 @@ void TMapa::_drawStages() {
 }
 
 void TMapa::draw() {
-    _drawBack();
-    _drawCars();
-    _drawPark();
-    _drawRoofs();
-    _drawRainbow();
-    _drawBirds();
-    _drawClouds();
-    _drawStages();
+    plat::profiledPass("map back", [&] { _drawBack(); });
+    plat::profiledPass("map cars", [&] { _drawCars(); });
+    plat::profiledPass("map park and roofs", [&] {
+        _drawPark();
+        _drawRoofs();
+    });
+    plat::profiledPass("map rainbow", [&] { _drawRainbow(); });
+    plat::profiledPass("map birds", [&] { _drawBirds(); });
+    plat::profiledPass("map clouds", [&] { _drawClouds(); });
+    plat::profiledPass("map markers", [&] { _drawStages(); });
     plat::resetDrawState();
-    _drawGui();
-    drawParticles();
+    plat::profiledPass("map gui", [&] { _drawGui(); });
+    plat::profiledPass("map particles", [&] { drawParticles(); });
     plat::resetDrawState();
     _drawFade();
 }

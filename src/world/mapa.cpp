@@ -49,6 +49,8 @@ void TMapa::setup() {
     roofs = loadImageChecked(g + "roofs.png");
     _findRoofParts();
     tecza = loadImageChecked(g + "rainbow.png");
+    for (auto& r : rainbowAt) r.reset();
+    for (auto& r : rainbowGlowAt) r.reset();
     star = loadImageChecked(g + "star.png");
     if (star) plat::midHandleImage(star);
     cloudImages.clear();
@@ -339,11 +341,39 @@ void TMapa::_drawRainbow() {
     if (rainbowA == dRainbowA) dRainbowA = dRainbowA > 0 ? 0.0f : 1.0f;
     if (!tecza) return;
     plat::resetDrawState();
-    plat::setAlpha(0.3f + 0.2f * rainbowA);
-    plat::drawImage(tecza, 672, 48);
+    const int step = std::clamp(static_cast<int>(std::lround(rainbowA * kRainbowSteps)), 0, kRainbowSteps);
+    plat::PImage& faded = rainbowAt[step];
+    if (!faded) {
+        faded = plat::renderToImage(tecza->width, tecza->height, [&] {
+            plat::setAlpha(0.3f + 0.2f * float(step) / kRainbowSteps);
+            plat::drawImage(tecza, tecza->handleX, tecza->handleY);
+        });
+        if (faded) plat::setImageHandle(faded, tecza->handleX, tecza->handleY);
+    }
+    if (faded) {
+        plat::drawImage(faded, 672, 48);
+    } else {
+        plat::setAlpha(0.3f + 0.2f * rainbowA);
+        plat::drawImage(tecza, 672, 48);
+    }
+    // The glow is light added over it: made as the light it adds (over
+    // black), it is added at full strength.
+    plat::PImage& glow = rainbowGlowAt[step];
+    if (!glow && step > 0) {
+        glow = plat::renderToImage(tecza->width, tecza->height, [&] {
+            plat::setBlend(plat::BLEND_LIGHT);
+            plat::setAlpha(0.1f * float(step) / kRainbowSteps);
+            plat::drawImage(tecza, tecza->handleX, tecza->handleY);
+        }, true);
+        if (glow) plat::setImageHandle(glow, tecza->handleX, tecza->handleY);
+    }
     plat::setBlend(plat::BLEND_LIGHT);
-    plat::setAlpha(0.1f * rainbowA);
-    plat::drawImage(tecza, 672, 48);
+    if (glow) {
+        plat::drawImage(glow, 672, 48);
+    } else if (step > 0) {
+        plat::setAlpha(0.1f * rainbowA);
+        plat::drawImage(tecza, 672, 48);
+    }
     plat::resetDrawState();
 }
 

@@ -105,6 +105,10 @@ public:
     int64_t nextCar = 0;
     int isParkOver = 0;
     float rainbowA = 0, dRainbowA = 1;
+    // The rainbow faded to its pulse's steps, each made once: a large
+    // picture drawn at part opacity takes the renderer's slow way.
+    static constexpr int kRainbowSteps = 16;
+    plat::PImage rainbowAt[kRainbowSteps + 1], rainbowGlowAt[kRainbowSteps + 1];
     int showFire = 0;
     std::shared_ptr<TProfileStage> overStage;
     int64_t nextPart = 0;

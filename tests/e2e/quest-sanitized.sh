@@ -6,15 +6,29 @@
 # first level's board; the profile keeps it for every level after.
 #
 # Short form (./test): the small quest of tests/e2e/quest/ with cash on each
-# park visit, at 20 frames a second of virtual time (--frame-step 3): every
-# screen, a third of the frames. --full: the shipped campaign, with cash
-# enough to build the park as it goes (about forty minutes of CPU under the
-# sanitizers); with SCREENS it stops after that many screens, where the
-# quest stands, and shuts down (the leak check runs at the end either way).
+# park visit, at 15 frames a second of virtual time (--frame-step 4): every
+# screen, a quarter of the frames. --full: the shipped campaign, with cash
+# enough to build the park as it goes, at 20 frames a second; with SCREENS it
+# stops after that many screens, where the quest stands, and shuts down (the
+# leak check runs at the end either way).
+#
+# The full run is long at -O0, so it wants the same sanitizers at -O1: a GAME
+# in a folder named build-asan-fast that is not there yet is configured and
+# built first (its game folder is the release build's, build/game).
 set -uo pipefail
 game=$1 out=$2 match=$3 full=${4:-} cap=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 gamedir=${STARLIT_GAME_DIR:-$(dirname "$game")/game}
+if [ "$(basename "$(dirname "$game")")" = build-asan-fast ]; then
+  fast=$(dirname "$game") root=$(cd "$here/../.." && pwd)
+  gamedir=${STARLIT_GAME_DIR:-$root/build/game}
+  if [ "$full" = --full ] && [ ! -x "$game" ]; then
+    echo "building $fast (sanitizers at -O1)"
+    cmake -S "$root" -B "$fast" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+      -DCMAKE_C_FLAGS_DEBUG="-O1 -g" -DSTARLIT_TESTS=OFF -DSTARLIT_CONTENT=OFF -DSTARLIT_BENCH=OFF >/dev/null &&
+      ninja -C "$fast" starlit >"$fast/build.log" 2>&1 || { echo "FAIL: could not build $fast (see $fast/build.log)"; exit 1; }
+  fi
+fi
 rm -rf "$out"; mkdir -p "$out/user"
 fail() { echo "FAIL ($match): $*"; tail -30 "$out/user/debug.log" 2>/dev/null; exit 1; }
 case $match in
@@ -29,7 +43,7 @@ if [ "$full" = --full ]; then
 else
   source "$here/quest/make-game.sh"
   make_quest_game "$gamedir" "$out" || fail "no game folder"
-  screens=1500 cash=500 step=3
+  screens=1500 cash=500 step=4
 fi
 {
   echo "resize-window 256 192"

@@ -9,6 +9,10 @@
 # The short form gives each file one of the three damages in turn (every
 # damage still meets every kind of file); --all (or STARLIT_HOSTILE_ALL=1)
 # gives every file all three.
+# Around the damaged file, each folder's sounds are one short quiet Ogg file:
+# the data check decodes every sound to its end, most of its time, and the
+# shipped ones are checked whole by content.check-data (a damaged sound still
+# comes from the shipped file).
 set -uo pipefail
 
 if [ "${1:-}" = --case ]; then
@@ -16,15 +20,15 @@ if [ "${1:-}" = --case ]; then
   game=$2 gamedir=$3 out=$4 rel=$5 damage=$6
   dir="$out/cases/${rel//\//_}.$damage"
   rm -rf "$dir"; mkdir -p "$dir"
-  cp -rs "$gamedir" "$dir/game"   # a folder of links: only the damaged file is copied
+  base=$out/base; [ -d "$base" ] || base=$gamedir
+  cp -rs "$base" "$dir/game"   # a folder of links: only the damaged file is copied
   f="$dir/game/$rel"
   size=$(stat -Lc %s "$gamedir/$rel")
   rm -f "$f"
   case $damage in
     cut) head -c $((size / 2)) "$gamedir/$rel" >"$f" ;;
     empty) : >"$f" ;;
-    random) python3 -c 'import random,sys; sys.stdout.buffer.write(random.Random(sys.argv[1]).randbytes(int(sys.argv[2])))' \
-              "$rel" "$size" >"$f" ;;
+    random) cp "$out/random/${rel//\//_}" "$f" ;;
   esac
   name=$(basename "$rel")
   verdict() { echo "$1 $rel ($damage): $2"; exit 0; }
@@ -58,7 +62,7 @@ full=${3:-}
 [ "${STARLIT_HOSTILE_ALL:-}" = 1 ] && full=--all
 game=$(cd "$(dirname "$game")" && pwd)/$(basename "$game")
 gamedir=$(cd "$(dirname "$game")/game" && pwd -P)
-rm -rf "$out"; mkdir -p "$out"
+rm -rf "$out"; mkdir -p "$out"; out=$(cd "$out" && pwd)
 command -v python3 >/dev/null || { echo "FAIL: python3 is needed for the random bytes"; exit 1; }
 
 # Every file the game reads as text (a sample of the levels), and a sample of the media.
@@ -83,6 +87,21 @@ for rel in "${files[@]}"; do
   fi
   i=$((i + 1))
 done
+# The folder the cases start from: links to the game folder, the sounds quiet.
+cp -rs "$gamedir" "$out/base" || { echo "FAIL: could not link the game folder"; exit 1; }
+sox -n -r 44100 -c 2 "$out/quiet.ogg" trim 0 0.1 || { echo "FAIL: sox could not make the quiet sound"; exit 1; }
+find "$out/base/sfx" -name '*.ogg' -exec ln -sf "$out/quiet.ogg" {} \;
+# The random fillings, made in one go (one interpreter start, not one a case),
+# each as long as its file and the same on every run.
+mkdir -p "$out/random"
+printf '%s\n' "${cases[@]}" | paste - - | awk '$2 == "random" { print $1 }' |
+  python3 -c '
+import os, random, sys
+src, dst = sys.argv[1:3]
+for rel in sys.stdin.read().split():
+    with open(os.path.join(dst, rel.replace("/", "_")), "wb") as f:
+        f.write(random.Random(rel).randbytes(os.stat(os.path.join(src, rel)).st_size))
+' "$gamedir" "$out/random" || { echo "FAIL: could not make the random fillings"; exit 1; }
 echo "$((${#cases[@]} / 2)) damaged folders from ${#files[@]} files"
 printf '%s\n' "${cases[@]}" | xargs -d '\n' -n 2 -P "${STARLIT_HOSTILE_JOBS:-2}" "$0" --case "$game" "$gamedir" "$out" \
   >"$out/results.txt"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "app/globals.h"
 #include "app/startup.h"
@@ -81,6 +82,24 @@ void TParticleList::clear() {
     thinned = 0;
 }
 
+namespace {
+// Made alike (a glow and its light): the same picture, path, life, turn and size.
+bool madeAsPair(const TParticle& p, const TParticle& q) {
+    const auto same = [](const TOptRGB& a, const TOptRGB& b) {
+        return a.has_value() == b.has_value() && (!a || (a->r == b->r && a->g == b->g && a->b == b->b));
+    };
+    return typeid(p) == typeid(TParticle) && typeid(q) == typeid(TParticle) && p.blend == PARTICLE_ALPHA &&
+           q.blend == PARTICLE_LIGHT && p.n == q.n && p.startTime == q.startTime && p.lifeTime == q.lifeTime &&
+           p.startS == q.startS && p.ds == q.ds && p.startR == q.startR && p.dr == q.dr && p.x1 == q.x1 &&
+           p.y1 == q.y1 && p.x2 == q.x2 && p.y2 == q.y2 && p.mx == q.mx && p.my == q.my && same(p.rgb, q.rgb);
+}
+
+// And where they stand this frame.
+bool litPair(const TParticle& p, const TParticle& q) {
+    return madeAsPair(p, q) && p.visible() && q.visible() && p.x == q.x && p.y == q.y && p.r == q.r && p.s == q.s;
+}
+}  // namespace
+
 void drawParticles(TParticleList* list) {
     TParticleList& l = listOr(list);
     const bool wasBlitting = plat::spriteBlitter();
@@ -90,7 +109,22 @@ void drawParticles(TParticleList* list) {
         PParticle p = *it;
         ++it;
         p->update();
-        if (!p->dead) p->draw();
+        if (p->dead) continue;
+        // A glow and its light (the same picture, place, turn and size, blended
+        // then added) are drawn in one pass over the pixels.
+        if (it != l.items.end() && madeAsPair(*p, **it)) {
+            PParticle q = *it;
+            ++it;
+            q->update();
+            if (!q->dead && litPair(*p, *q)) {
+                p->drawLit(q->a);
+                continue;
+            }
+            p->draw();
+            if (!q->dead) q->draw();
+            continue;
+        }
+        p->draw();
     }
     restoreDrawState();
     plat::setSpriteBlitter(wasBlitting);
@@ -178,6 +212,13 @@ void TParticle::draw() {
     if (!img) return;
     applyDrawState(s, s);
     plat::drawImage(img, std::trunc(x), std::trunc(y));
+}
+
+void TParticle::drawLit(float light) {
+    plat::PImage img = imageAt(particleImages, n);
+    if (!img) return;
+    applyDrawState(s, s);
+    plat::drawImageLit(img, std::trunc(x), std::trunc(y), light);
 }
 
 void TParticle::destroy() {

@@ -76,10 +76,12 @@ public:
     void _updateMove();
     virtual void update();
     virtual void draw();
+    // Drawn as draw() does, then added on top at opacity `light`.
+    void drawLit(float light);
     void destroy();
+    bool visible() const;
 
 protected:
-    bool visible() const;
     void applyDrawState(float sx, float sy) const;
 };
 

@@ -50,6 +50,8 @@ struct TGfxState {
     bool fullScreen = false;
     bool software = false;  // the software renderer: scaled, turned and tinted pictures go through the sprite cache
     bool spriteBlit = false;  // blended pictures through our own blitter (software renderer only)
+    uint8_t light = 0;        // drawImageLit's additive pass, asked of the blitter
+    bool lightDrawn = false;  // and the blitter drew it
 } st;
 
 // The real clock of the frame pacer.
@@ -802,8 +804,12 @@ void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy
         else flushClear();
     }
     if (st.software && st.spriteBlit && mode != SDL_BLENDMODE_NONE && img) {
-        const TBlitJob job{tex, img, src, dst, hxs * psx, hys * psy, st.rot, flip, st.r, st.g, st.b, alpha, mode, clipPixels()};
-        if (blitSprite(st.ren, st.win, job)) return;
+        const uint8_t light = mode == SDL_BLENDMODE_BLEND ? st.light : 0;
+        const TBlitJob job{tex, img, src, dst, hxs * psx, hys * psy, st.rot, flip, st.r, st.g, st.b, alpha, mode, clipPixels(), light};
+        if (blitSprite(st.ren, st.win, job)) {
+            st.lightDrawn = light > 0;
+            return;
+        }
     }
     if (st.software && st.rot != 0 && drawTurned(tex, img, src, dst, hxs * psx, hys * psy, flip, alpha, mode)) return;
     SDL_SetTextureColorMod(tex, st.r, st.g, st.b);
@@ -835,6 +841,21 @@ void drawImage(const PImage& img, float x, float y, int frame) {
     if (!frameRect(img, frame, src)) return;
     drawTextureRegion(img->tex->tex, src, x, y, static_cast<float>(img->width), static_cast<float>(img->height),
                       img->handleX, img->handleY, img->opaque, img.get());
+}
+
+void drawImageLit(const PImage& img, float x, float y, float light, int frame) {
+    const TBlend blend = st.blend;
+    const float alpha = st.alpha;
+    st.light = blend == BLEND_ALPHA ? alphaByte(light) : 0;
+    st.lightDrawn = false;
+    drawImage(img, x, y, frame);
+    st.light = 0;
+    if (st.lightDrawn || light <= 0) return;
+    setBlend(BLEND_LIGHT);
+    setAlpha(light);
+    drawImage(img, x, y, frame);
+    setBlend(blend);
+    setAlpha(alpha);
 }
 
 void drawImageRect(const PImage& img, float x, float y, float w, float h, int frame) {

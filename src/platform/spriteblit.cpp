@@ -104,8 +104,8 @@ struct TMods {
     uint32_t a, r, g, b;  // 0..256
 };
 
-template <bool Add>
-[[maybe_unused]] void blitRowPlain(const TRow& row, const TSource& s, const TMods& m) {
+template <bool Add, bool Lit = false>
+[[maybe_unused]] void blitRowPlain(const TRow& row, const TSource& s, const TMods& m, const TMods& lit = {}) {
     const int pitch = s.w + 2;
     // Drawn where the picture's own box is: half a texel into the border and no further.
     const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
@@ -120,7 +120,7 @@ template <bool Add>
         const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 255, fy = (static_cast<uint32_t>(v) >> 8) & 255;
         const uint32_t c = mix(mix(p00, p10, fx), mix(p01, p11, fx), fy);
         const uint32_t sa = ((c >> 24) * m.a) >> 8;
-        if (sa == 0) continue;
+        if (!Lit && sa == 0) continue;  // the light may still show where the shape does not
         const uint32_t sr = (((c >> 16) & 255) * m.r) >> 8, sg = (((c >> 8) & 255) * m.g) >> 8,
                        sb = ((c & 255) * m.b) >> 8;
         const uint32_t o = d[i];
@@ -135,6 +135,11 @@ template <bool Add>
             dg = std::min(255u, sg + ((dg * keep) >> 8));
             db = std::min(255u, sb + ((db * keep) >> 8));
             da = std::min(255u, sa + ((da * keep) >> 8));
+            if constexpr (Lit) {
+                dr = std::min(255u, dr + ((((c >> 16) & 255) * lit.r) >> 8));
+                dg = std::min(255u, dg + ((((c >> 8) & 255) * lit.g) >> 8));
+                db = std::min(255u, db + (((c & 255) * lit.b) >> 8));
+            }
         }
         d[i] = da << 24 | dr << 16 | dg << 8 | db;
     }
@@ -143,8 +148,8 @@ template <bool Add>
 #if defined(__SSE2__)
 // The same four channels at a time: sixteen-bit lanes hold every product
 // (at most 255 x 256), so nothing carries into a neighbour.
-template <bool Add>
-void blitRow(const TRow& row, const TSource& s, const TMods& m) {
+template <bool Add, bool Lit = false>
+void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit = {}) {
     const int pitch = s.w + 2;
     // Drawn where the picture's own box is: half a texel into the border and no further.
     const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
@@ -153,6 +158,8 @@ void blitRow(const TRow& row, const TSource& s, const TMods& m) {
     // Memory order of a pixel is B, G, R, A.
     const __m128i mods = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
                                         static_cast<short>(m.a), 0, 0, 0, 0);
+    const __m128i litMods = _mm_setr_epi16(static_cast<short>(lit.b), static_cast<short>(lit.g),
+                                           static_cast<short>(lit.r), 0, 0, 0, 0, 0);
     const __m128i noAlpha = _mm_setr_epi32(0x00ffffff, 0, 0, 0);
     int32_t u = row.u, v = row.v;
     uint32_t* d = row.dst;
@@ -179,7 +186,7 @@ void blitRow(const TRow& row, const TSource& s, const TMods& m) {
         h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
         const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(h, mods), 8);
         const int sa = _mm_extract_epi16(src, 3);
-        if (sa == 0) continue;
+        if (!Lit && sa == 0) continue;  // the light may still show where the shape does not
         const __m128i dst = _mm_cvtsi32_si128(static_cast<int>(d[i]));
         __m128i out;
         if constexpr (Add) {
@@ -189,16 +196,67 @@ void blitRow(const TRow& row, const TSource& s, const TMods& m) {
             const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - (sa + (sa >> 7))));
             const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), 8);
             out = _mm_packus_epi16(_mm_add_epi16(src, under), zero);
+            // The light lands on the blended pixel as a second pass would.
+            if constexpr (Lit) out = _mm_adds_epu8(out, _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(h, litMods), 8), zero));
         }
         d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
     }
 }
 #else
-template <bool Add>
-void blitRow(const TRow& row, const TSource& s, const TMods& m) {
-    blitRowPlain<Add>(row, s, m);
+template <bool Add, bool Lit = false>
+void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit = {}) {
+    blitRowPlain<Add, Lit>(row, s, m, lit);
 }
 #endif
+
+// An upright row: every pixel samples the same two source rows, so they are
+// mixed once per row (only the columns the row reaches) and each pixel only
+// mixes two neighbours of that. The same sums as blitRow, so the same pixels.
+template <bool Add, bool Lit>
+void blitRowUpright(const TRow& row, const TSource& s, const TMods& m, const TMods& lit, std::vector<uint32_t>& mixed) {
+    const int pitch = s.w + 2;
+    const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
+    constexpr int32_t half = 1 << 15;
+    if (static_cast<uint32_t>(row.v - half) >= vmax) return;
+    const int32_t uLast = row.u + row.du * (row.n - 1);
+    const int k0 = std::clamp(std::min(row.u, uLast) >> 16, 0, s.w);
+    const int k1 = std::clamp((std::max(row.u, uLast) >> 16) + 1, 0, s.w + 1);
+    const uint32_t* top = s.px.data() + static_cast<size_t>(row.v >> 16) * static_cast<size_t>(pitch);
+    const uint32_t fy = (static_cast<uint32_t>(row.v) >> 8) & 255;
+    mixed.resize(static_cast<size_t>(pitch));
+    for (int k = k0; k <= k1; ++k) mixed[k] = mix(top[k], top[k + pitch], fy);
+    int32_t u = row.u;
+    uint32_t* d = row.dst;
+    for (int i = 0; i < row.n; ++i, u += row.du) {
+        if (static_cast<uint32_t>(u - half) >= umax) continue;
+        const uint32_t* p = mixed.data() + (u >> 16);
+        if ((p[0] | p[1]) == 0) continue;
+        const uint32_t c = mix(p[0], p[1], (static_cast<uint32_t>(u) >> 8) & 255);
+        const uint32_t sa = ((c >> 24) * m.a) >> 8;
+        if (!Lit && sa == 0) continue;
+        const uint32_t cr = (c >> 16) & 255, cg = (c >> 8) & 255, cb = c & 255;
+        const uint32_t sr = (cr * m.r) >> 8, sg = (cg * m.g) >> 8, sb = (cb * m.b) >> 8;
+        const uint32_t o = d[i];
+        uint32_t dr = (o >> 16) & 255, dg = (o >> 8) & 255, db = o & 255, da = o >> 24;
+        if constexpr (Add) {
+            dr = std::min(255u, dr + sr);
+            dg = std::min(255u, dg + sg);
+            db = std::min(255u, db + sb);
+        } else {
+            const uint32_t keep = 256 - (sa + (sa >> 7));
+            dr = std::min(255u, sr + ((dr * keep) >> 8));
+            dg = std::min(255u, sg + ((dg * keep) >> 8));
+            db = std::min(255u, sb + ((db * keep) >> 8));
+            da = std::min(255u, sa + ((da * keep) >> 8));
+            if constexpr (Lit) {
+                dr = std::min(255u, dr + ((cr * lit.r) >> 8));
+                dg = std::min(255u, dg + ((cg * lit.g) >> 8));
+                db = std::min(255u, db + ((cb * lit.b) >> 8));
+            }
+        }
+        d[i] = da << 24 | dr << 16 | dg << 8 | db;
+    }
+}
 
 // The columns [lo, hi] of a row where lo0 <= f0 + x * d < hi0 (x whole).
 void narrow(double f0, double d, double lo0, double hi0, int& lo, int& hi) {
@@ -227,7 +285,7 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
     SDL_Surface* out = SDL_GetWindowSurface(win);
     if (!out || (out->format->format != SDL_PIXELFORMAT_ARGB8888 && out->format->format != SDL_PIXELFORMAT_RGB888))
         return false;
-    if (j.alpha == 0) return true;
+    if (j.alpha == 0 && j.light == 0) return true;
     SDL_RenderFlush(ren);
 
     const double a = static_cast<double>(j.rot) * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
@@ -271,6 +329,9 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
     auto mod = [](uint32_t ch, uint32_t m) { return ((ch + (ch >> 7)) * m) >> 8; };
     const uint32_t ma = j.alpha + (j.alpha >> 7u);
     const TMods m{ma, mod(j.r, ma), mod(j.g, ma), mod(j.b, ma)};
+    const uint32_t la = j.light + (j.light >> 7u);
+    const TMods lit{la, mod(j.r, la), mod(j.g, la), mod(j.b, la)};
+    const bool withLight = j.mode == SDL_BLENDMODE_BLEND && j.light > 0;
     const int32_t du = static_cast<int32_t>(std::lround(dudx * 65536)), dv = static_cast<int32_t>(std::lround(dvdx * 65536));
     const double umin = 0.5, vmin = 0.5, umax = s->w + 0.5, vmax = s->h + 0.5;
     auto* base = static_cast<uint8_t*>(out->pixels);
@@ -287,7 +348,16 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
         row.v = static_cast<int32_t>(std::floor((v0 + (lo - bx0) * dvdx) * 65536));
         row.du = du;
         row.dv = dv;
+        // Upright and not shrunk: fewer source columns than pixels to mix.
+        if (dv == 0 && std::abs(du) <= 65536) {
+            static std::vector<uint32_t> mixed;
+            if (j.mode == SDL_BLENDMODE_ADD) blitRowUpright<true, false>(row, *s, m, lit, mixed);
+            else if (withLight) blitRowUpright<false, true>(row, *s, m, lit, mixed);
+            else blitRowUpright<false, false>(row, *s, m, lit, mixed);
+            continue;
+        }
         if (j.mode == SDL_BLENDMODE_ADD) blitRow<true>(row, *s, m);
+        else if (withLight) blitRow<false, true>(row, *s, m, lit);
         else blitRow<false>(row, *s, m);
     }
     return true;

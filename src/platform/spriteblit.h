@@ -25,6 +25,9 @@ struct TBlitJob {
     uint8_t r = 255, g = 255, b = 255, alpha = 255;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;  // BLEND or ADD
     SDL_Rect clip{};              // drawing limited to this, in pixels
+    // BLEND only: the same picture added on top at this opacity, in the same
+    // pass over the pixels (a glow drawn as a soft shape and its light).
+    uint8_t light = 0;
 };
 
 // Draws the job; false when it cannot be done here (another renderer, a

@@ -430,6 +430,14 @@ TEST_F(Drawing, TurnedPicturesFromTheirMadeCopiesLookAsTheRendererTurnedThem) {
 TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
     if (plat::rendererName() != "software") GTEST_SKIP() << "our own blitter serves the software renderer only";
     const plat::PImage round = turnablePicture(), strip = sprite();
+    const auto looksAlike = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const char* what) {
+        EXPECT_LT(meanDifference(a, b), 2.0) << what;
+        // Only edge pixels may stand apart (the renderer places and turns to
+        // whole pixels, we do not): a wrong blend, tint or place shows all over.
+        int off = 0;
+        for (size_t i = 0; i < a.size(); ++i) off += largestDifference({a[i]}, {b[i]}) > 48;
+        EXPECT_LT(off, kW * kH / 50) << what;
+    };
     const struct {
         const char* what;
         plat::PImage img;
@@ -444,6 +452,7 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
                  {"turned back, mirrored", round, 0, -0.8f, 0.8f, -120, 1, 255, 255, 255, plat::BLEND_ALPHA},
                  {"stretched", round, 0, 1.5f, 0.5f, 20, 1, 200, 255, 200, plat::BLEND_ALPHA},
                  {"second frame, grown", strip, 1, 2.5f, 2.5f, 0, 1, 255, 255, 255, plat::BLEND_ALPHA},
+                 {"mirrored upright, grown", round, 0, -1.6f, 1.6f, 0, 0.9f, 255, 220, 160, plat::BLEND_LIGHT},
                  {"second frame, turned, glowing", strip, 1, 2, 2, 75, 0.7f, 255, 255, 255, plat::BLEND_LIGHT}};
     for (const auto& p : poses) {
         std::vector<uint32_t> shots[2];
@@ -460,13 +469,31 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
             plat::resetDrawState();
             shots[k] = shot();
         }
-        EXPECT_LT(meanDifference(shots[0], shots[1]), 2.0) << p.what;
-        // Only edge pixels may stand apart (the renderer places and turns to
-        // whole pixels, we do not): a wrong blend, tint or place shows all over.
-        int off = 0;
-        for (size_t i = 0; i < shots[0].size(); ++i)
-            off += largestDifference({shots[0][i]}, {shots[1][i]}) > 48;
-        EXPECT_LT(off, kW * kH / 50) << p.what;
+        looksAlike(shots[0], shots[1], p.what);
+    }
+    // A glow and its light in one pass look as the two draws did.
+    for (const float turn : {0.0f, 52.0f}) {
+        std::vector<uint32_t> shots[2];
+        for (int k = 0; k < 2; ++k) {
+            backdrop();
+            plat::setSpriteBlitter(k == 1);
+            plat::setColor(255, 190, 90);
+            plat::setAlpha(0.8f);
+            plat::setScale(2.2f, 2.2f);
+            plat::setRotation(turn);
+            if (k == 1) {
+                plat::drawImageLit(round, 60.3f, 44.6f, 0.55f);
+            } else {
+                plat::drawImage(round, 60.3f, 44.6f);
+                plat::setBlend(plat::BLEND_LIGHT);
+                plat::setAlpha(0.55f);
+                plat::drawImage(round, 60.3f, 44.6f);
+            }
+            plat::setSpriteBlitter(false);
+            plat::resetDrawState();
+            shots[k] = shot();
+        }
+        looksAlike(shots[0], shots[1], turn == 0 ? "lit, upright" : "lit, turned");
     }
     // Cut by the viewport as the renderer cuts: nothing changes outside it.
     backdrop();

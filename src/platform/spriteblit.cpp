@@ -148,8 +148,11 @@ template <bool Add, bool Lit = false>
 #if defined(__SSE2__)
 // The same four channels at a time: sixteen-bit lanes hold every product
 // (at most 255 x 256), so nothing carries into a neighbour.
-template <bool Add, bool Lit = false>
-void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit = {}) {
+// Upright: `mixed` holds the row's two source rows mixed already (see
+// blitRowUpright), so only neighbours across are mixed here.
+template <bool Add, bool Lit = false, bool Upright = false>
+void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit = {},
+             const uint32_t* mixed = nullptr) {
     const int pitch = s.w + 2;
     // Drawn where the picture's own box is: half a texel into the border and no further.
     const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
@@ -164,24 +167,33 @@ void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit
     int32_t u = row.u, v = row.v;
     uint32_t* d = row.dst;
     for (int i = 0; i < row.n; ++i, u += row.du, v += row.dv) {
-        if (static_cast<uint32_t>(u - half) >= umax || static_cast<uint32_t>(v - half) >= vmax) continue;
-        const uint32_t* p = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch) + (u >> 16);
-        uint64_t top, bottom;
-        std::memcpy(&top, p, 8);
-        std::memcpy(&bottom, p + pitch, 8);
-        if ((top | bottom) == 0) continue;
-        const int fx = (u >> 8) & 255, fy = (v >> 8) & 255;
-        const __m128i t16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
-        const __m128i b16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
         // Weights: w(256 - f, f) spread as [256 - f] x 4 then [f] x 4.
         auto weights = [](int f) {
             const __m128i w = _mm_shufflelo_epi16(_mm_cvtsi32_si128((256 - f) | f << 16), _MM_SHUFFLE(1, 1, 0, 0));
             return _mm_unpacklo_epi32(w, w);
         };
-        const __m128i wy = weights(fy);
-        const __m128i col = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(t16, _mm_unpacklo_epi64(wy, wy)), _mm_mullo_epi16(b16, _mm_unpackhi_epi64(wy, wy))),
-            8);
+        __m128i col;
+        if constexpr (Upright) {
+            if (static_cast<uint32_t>(u - half) >= umax) continue;
+            uint64_t top;
+            std::memcpy(&top, mixed + (u >> 16), 8);
+            if (top == 0) continue;
+            col = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+        } else {
+            if (static_cast<uint32_t>(u - half) >= umax || static_cast<uint32_t>(v - half) >= vmax) continue;
+            const uint32_t* p = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch) + (u >> 16);
+            uint64_t top, bottom;
+            std::memcpy(&top, p, 8);
+            std::memcpy(&bottom, p + pitch, 8);
+            if ((top | bottom) == 0) continue;
+            const __m128i t16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+            const __m128i b16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+            const __m128i wy = weights((v >> 8) & 255);
+            col = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t16, _mm_unpacklo_epi64(wy, wy)),
+                                               _mm_mullo_epi16(b16, _mm_unpackhi_epi64(wy, wy))),
+                                 8);
+        }
+        const int fx = (u >> 8) & 255;
         __m128i h = _mm_mullo_epi16(col, weights(fx));
         h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
         const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(h, mods), 8);
@@ -215,7 +227,8 @@ void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit
 template <bool Add, bool Lit>
 void blitRowUpright(const TRow& row, const TSource& s, const TMods& m, const TMods& lit, std::vector<uint32_t>& mixed) {
     const int pitch = s.w + 2;
-    const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
+    [[maybe_unused]] const uint32_t umax = static_cast<uint32_t>(s.w) << 16;
+    const uint32_t vmax = static_cast<uint32_t>(s.h) << 16;
     constexpr int32_t half = 1 << 15;
     if (static_cast<uint32_t>(row.v - half) >= vmax) return;
     const int32_t uLast = row.u + row.du * (row.n - 1);
@@ -225,6 +238,9 @@ void blitRowUpright(const TRow& row, const TSource& s, const TMods& m, const TMo
     const uint32_t fy = (static_cast<uint32_t>(row.v) >> 8) & 255;
     mixed.resize(static_cast<size_t>(pitch));
     for (int k = k0; k <= k1; ++k) mixed[k] = mix(top[k], top[k + pitch], fy);
+#if defined(__SSE2__)
+    blitRow<Add, Lit, true>(row, s, m, lit, mixed.data());
+#else
     int32_t u = row.u;
     uint32_t* d = row.dst;
     for (int i = 0; i < row.n; ++i, u += row.du) {
@@ -256,6 +272,7 @@ void blitRowUpright(const TRow& row, const TSource& s, const TMods& m, const TMo
         }
         d[i] = da << 24 | dr << 16 | dg << 8 | db;
     }
+#endif
 }
 
 // The columns [lo, hi] of a row where lo0 <= f0 + x * d < hi0 (x whole).

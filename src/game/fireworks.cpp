@@ -8,6 +8,7 @@
 #include "options/globalsnd.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/spriteblitter.h"
 
 std::vector<plat::PImage> fireworkImages;
 TEffectList<TFireWork> allFireWorks;
@@ -52,6 +53,9 @@ void updateFireWorks() {
 }
 
 void drawFireWorks() {
+    // Halved, turned, tinted sparks: our own blitter's kind of picture.
+    const bool wasBlitting = plat::spriteBlitter();
+    plat::setSpriteBlitter(true);
     plat::setBlend(plat::BLEND_LIGHT);
     plat::setScale(0.5f, 0.5f);
     allFireWorks.each([](TFireWork& f) {
@@ -65,4 +69,5 @@ void drawFireWorks() {
     plat::setRotation(0);
     plat::setAlpha(1);
     plat::setColor(255, 255, 255);
+    plat::setSpriteBlitter(wasBlitting);
 }

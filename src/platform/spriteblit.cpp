@@ -275,6 +275,68 @@ void blitRowUpright(const TRow& row, const TSource& s, const TMods& m, const TMo
 #endif
 }
 
+#if defined(__SSE2__)
+// Upright, at its own size and on whole pixels (a spark at scale 1, the most
+// common particle of a blast): every pixel is one texel, so nothing is mixed
+// and four pixels go at a time. The same sums as blitRow with no mixing, so
+// the same pixels.
+template <bool Add, bool Lit>
+void blitRowExact(const TRow& row, const TSource& s, const TMods& m, const TMods& lit) {
+    const int v = row.v >> 16;
+    if (v < 1 || v > s.h) return;
+    // Texel columns 1..w are the picture; the row starts at column u0.
+    const int u0 = row.u >> 16;
+    const int first = std::max(0, 1 - u0), last = std::min(row.n, s.w + 1 - u0);  // pixels [first, last)
+    if (first >= last) return;
+    const uint32_t* texels = s.px.data() + static_cast<size_t>(v) * static_cast<size_t>(s.w + 2);
+    uint32_t* d = row.dst;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mods = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+                                        static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
+                                        static_cast<short>(m.r), static_cast<short>(m.a));
+    const __m128i litMods = _mm_setr_epi16(static_cast<short>(lit.b), static_cast<short>(lit.g),
+                                           static_cast<short>(lit.r), 0, static_cast<short>(lit.b),
+                                           static_cast<short>(lit.g), static_cast<short>(lit.r), 0);
+    const __m128i noAlpha = _mm_set1_epi32(0x00ffffff);
+    const __m128i full = _mm_set1_epi16(256);
+    int i = first;
+    for (; i + 4 <= last; i += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + u0 + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(t, zero)) == 0xffff) continue;  // clear: nothing lands
+        const __m128i tl = _mm_unpacklo_epi8(t, zero), th = _mm_unpackhi_epi8(t, zero);
+        const __m128i sl = _mm_srli_epi16(_mm_mullo_epi16(tl, mods), 8);
+        const __m128i sh = _mm_srli_epi16(_mm_mullo_epi16(th, mods), 8);
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i out;
+        if constexpr (Add) {
+            out = _mm_adds_epu8(dst, _mm_and_si128(_mm_packus_epi16(sl, sh), noAlpha));
+        } else {
+            // Each pixel's opacity across its four lanes.
+            auto keepOf = [&](__m128i sv) {
+                const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                       _MM_SHUFFLE(3, 3, 3, 3));
+                return _mm_sub_epi16(full, _mm_add_epi16(sa, _mm_srli_epi16(sa, 7)));
+            };
+            const __m128i ul = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keepOf(sl)), 8);
+            const __m128i uh = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keepOf(sh)), 8);
+            out = _mm_packus_epi16(_mm_add_epi16(sl, ul), _mm_add_epi16(sh, uh));
+            if constexpr (Lit)
+                out = _mm_adds_epu8(out, _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(tl, litMods), 8),
+                                                          _mm_srli_epi16(_mm_mullo_epi16(th, litMods), 8)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+    if (i < last) {
+        // The last few one at a time; the texel row is its own mix at no offset.
+        TRow tail = row;
+        tail.dst = d + i;
+        tail.n = last - i;
+        tail.u = (u0 + i) << 16;
+        blitRow<Add, Lit, true>(tail, s, m, lit, texels);
+    }
+}
+#endif
+
 // The columns [lo, hi] of a row where lo0 <= f0 + x * d < hi0 (x whole).
 void narrow(double f0, double d, double lo0, double hi0, int& lo, int& hi) {
     if (std::fabs(d) < 1e-12) {
@@ -365,6 +427,14 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
         row.v = static_cast<int32_t>(std::floor((v0 + (lo - bx0) * dvdx) * 65536));
         row.du = du;
         row.dv = dv;
+#if defined(__SSE2__)
+        if (dv == 0 && du == 65536 && (row.u & 0xffff) == 0 && (row.v & 0xffff) == 0) {
+            if (j.mode == SDL_BLENDMODE_ADD) blitRowExact<true, false>(row, *s, m, lit);
+            else if (withLight) blitRowExact<false, true>(row, *s, m, lit);
+            else blitRowExact<false, false>(row, *s, m, lit);
+            continue;
+        }
+#endif
         // Upright and not shrunk: fewer source columns than pixels to mix.
         if (dv == 0 && std::abs(du) <= 65536) {
             static std::vector<uint32_t> mixed;

@@ -445,6 +445,7 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
         float sx, sy, rotation, alpha;
         int r, g, b;
         plat::TBlend blend;
+        float x = 60.3f, y = 44.6f;
     } poses[] = {{"plain", round, 0, 1, 1, 0, 1, 255, 255, 255, plat::BLEND_ALPHA},
                  {"tinted, faded, shrunk", round, 0, 0.45f, 0.45f, 0, 0.6f, 255, 150, 60, plat::BLEND_ALPHA},
                  {"glowing, grown", round, 0, 1.7f, 1.7f, 0, 0.8f, 120, 200, 255, plat::BLEND_LIGHT},
@@ -453,7 +454,12 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
                  {"stretched", round, 0, 1.5f, 0.5f, 20, 1, 200, 255, 200, plat::BLEND_ALPHA},
                  {"second frame, grown", strip, 1, 2.5f, 2.5f, 0, 1, 255, 255, 255, plat::BLEND_ALPHA},
                  {"mirrored upright, grown", round, 0, -1.6f, 1.6f, 0, 0.9f, 255, 220, 160, plat::BLEND_LIGHT},
-                 {"second frame, turned, glowing", strip, 1, 2, 2, 75, 0.7f, 255, 255, 255, plat::BLEND_LIGHT}};
+                 {"second frame, turned, glowing", strip, 1, 2, 2, 75, 0.7f, 255, 255, 255, plat::BLEND_LIGHT},
+                 // At its own size on a whole pixel each pixel is a texel, four at a time.
+                 {"own size, whole pixel", round, 0, 1, 1, 0, 1, 255, 255, 255, plat::BLEND_ALPHA, 60, 45},
+                 {"own size, whole pixel, glowing", round, 0, 1, 1, 0, 0.7f, 255, 150, 60, plat::BLEND_LIGHT, 61, 44},
+                 {"own size, whole pixel, cut by the edge", strip, 1, 1, 1, 0, 0.8f, 120, 200, 255, plat::BLEND_ALPHA,
+                  -3, 30}};
     for (const auto& p : poses) {
         std::vector<uint32_t> shots[2];
         for (int k = 0; k < 2; ++k) {
@@ -464,7 +470,7 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
             plat::setBlend(p.blend);
             plat::setScale(p.sx, p.sy);
             plat::setRotation(p.rotation);
-            plat::drawImage(p.img, 60.3f, 44.6f, p.frame);
+            plat::drawImage(p.img, p.x, p.y, p.frame);
             plat::setSpriteBlitter(false);
             plat::resetDrawState();
             shots[k] = shot();
@@ -472,28 +478,34 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
         looksAlike(shots[0], shots[1], p.what);
     }
     // A glow and its light in one pass look as the two draws did.
-    for (const float turn : {0.0f, 52.0f}) {
+    const struct {
+        const char* what;
+        float turn, scale, x, y;
+    } litPoses[] = {{"lit, upright", 0, 2.2f, 60.3f, 44.6f},
+                    {"lit, turned", 52, 2.2f, 60.3f, 44.6f},
+                    {"lit, own size, whole pixel", 0, 1, 59, 45}};
+    for (const auto& lp : litPoses) {
         std::vector<uint32_t> shots[2];
         for (int k = 0; k < 2; ++k) {
             backdrop();
             plat::setSpriteBlitter(k == 1);
             plat::setColor(255, 190, 90);
             plat::setAlpha(0.8f);
-            plat::setScale(2.2f, 2.2f);
-            plat::setRotation(turn);
+            plat::setScale(lp.scale, lp.scale);
+            plat::setRotation(lp.turn);
             if (k == 1) {
-                plat::drawImageLit(round, 60.3f, 44.6f, 0.55f);
+                plat::drawImageLit(round, lp.x, lp.y, 0.55f);
             } else {
-                plat::drawImage(round, 60.3f, 44.6f);
+                plat::drawImage(round, lp.x, lp.y);
                 plat::setBlend(plat::BLEND_LIGHT);
                 plat::setAlpha(0.55f);
-                plat::drawImage(round, 60.3f, 44.6f);
+                plat::drawImage(round, lp.x, lp.y);
             }
             plat::setSpriteBlitter(false);
             plat::resetDrawState();
             shots[k] = shot();
         }
-        looksAlike(shots[0], shots[1], turn == 0 ? "lit, upright" : "lit, turned");
+        looksAlike(shots[0], shots[1], lp.what);
     }
     // Cut by the viewport as the renderer cuts: nothing changes outside it.
     backdrop();
@@ -503,6 +515,8 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
     plat::setBlend(plat::BLEND_LIGHT);
     plat::setScale(2, 2);
     plat::drawImage(round, 60, 45);
+    plat::setScale(1, 1);
+    plat::drawImage(round, 35, 25);  // at its own size, four pixels at a time: cut as well
     // Odd poses a broken particle may ask for: nothing drawn where it must not be, no crash.
     const float nan = std::nanf("");
     const struct {

@@ -337,17 +337,32 @@ void blitRowExact(const TRow& row, const TSource& s, const TMods& m, const TMods
 }
 #endif
 
-// The columns [lo, hi] of a row where lo0 <= f0 + x * d < hi0 (x whole).
-void narrow(double f0, double d, double lo0, double hi0, int& lo, int& hi) {
+// Floor and ceiling as whole numbers, for values well inside int: without
+// the library calls, which cost more than a small sprite's row of pixels.
+inline int floorInt(double x) {
+    const int t = static_cast<int>(x);
+    return t - (x < t);
+}
+inline int ceilInt(double x) {
+    const int t = static_cast<int>(x);
+    return t + (x > t);
+}
+
+// The columns [lo, hi] of a row where lo0 <= f0 + x * d < hi0 (x whole);
+// `inv` is 1 / d, worked out once per picture.
+void narrow(double f0, double d, double inv, double lo0, double hi0, int& lo, int& hi) {
     if (std::fabs(d) < 1e-12) {
         if (f0 < lo0 || f0 >= hi0) hi = lo - 1;
         return;
     }
-    double a = (lo0 - f0) / d, b = (hi0 - f0) / d;
+    double a = (lo0 - f0) * inv, b = (hi0 - f0) * inv;
     if (a > b) std::swap(a, b);
+    // Ends far beyond the row stay inside int.
+    a = std::clamp(a, -1e9, 1e9);
+    b = std::clamp(b, -1e9, 1e9);
     // A pixel either side spare: the per-pixel test decides at the edge.
-    lo = std::max(lo, static_cast<int>(std::floor(a)) - 1);
-    hi = std::min(hi, static_cast<int>(std::ceil(b)) + 1);
+    lo = std::max(lo, floorInt(a) - 1);
+    hi = std::min(hi, ceilInt(b) + 1);
 }
 }  // namespace
 
@@ -414,17 +429,18 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
     const int32_t du = static_cast<int32_t>(std::lround(dudx * 65536)), dv = static_cast<int32_t>(std::lround(dvdx * 65536));
     const double umin = 0.5, vmin = 0.5, umax = s->w + 0.5, vmax = s->h + 0.5;
     auto* base = static_cast<uint8_t*>(out->pixels);
+    const double invU = std::fabs(dudx) < 1e-12 ? 0 : 1 / dudx, invV = std::fabs(dvdx) < 1e-12 ? 0 : 1 / dvdx;
     for (int Y = by0; Y <= by1; ++Y) {
         const double u0 = uAt(bx0, Y), v0 = vAt(bx0, Y);
         int lo = bx0, hi = bx1;
-        narrow(u0 - bx0 * dudx, dudx, umin, umax, lo, hi);
-        narrow(v0 - bx0 * dvdx, dvdx, vmin, vmax, lo, hi);
+        narrow(u0 - bx0 * dudx, dudx, invU, umin, umax, lo, hi);
+        narrow(v0 - bx0 * dvdx, dvdx, invV, vmin, vmax, lo, hi);
         if (lo > hi) continue;
         TRow row;
         row.dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(Y) * static_cast<size_t>(out->pitch)) + lo;
         row.n = hi - lo + 1;
-        row.u = static_cast<int32_t>(std::floor((u0 + (lo - bx0) * dudx) * 65536));
-        row.v = static_cast<int32_t>(std::floor((v0 + (lo - bx0) * dvdx) * 65536));
+        row.u = floorInt((u0 + (lo - bx0) * dudx) * 65536);
+        row.v = floorInt((v0 + (lo - bx0) * dvdx) * 65536);
         row.du = du;
         row.dv = dv;
 #if defined(__SSE2__)

@@ -214,6 +214,79 @@ void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit
         d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
     }
 }
+
+// Turned and grown to twice its size or more (a shock ring's glow as it
+// spreads): the picture changes little from one pixel to the next, so every
+// other pixel of a row is sampled and the one between takes the mean of its
+// two neighbours (sampled itself at the picture's edge). The blend is
+// blitRow's.
+template <bool Add, bool Lit>
+void blitRowGrown(const TRow& row, const TSource& s, const TMods& m, const TMods& lit) {
+    const int pitch = s.w + 2;
+    const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
+    constexpr int32_t half = 1 << 15;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mods = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+                                        static_cast<short>(m.a), 0, 0, 0, 0);
+    const __m128i litMods = _mm_setr_epi16(static_cast<short>(lit.b), static_cast<short>(lit.g),
+                                           static_cast<short>(lit.r), 0, 0, 0, 0, 0);
+    const __m128i noAlpha = _mm_setr_epi32(0x00ffffff, 0, 0, 0);
+    auto inside = [&](int32_t u, int32_t v) {
+        return static_cast<uint32_t>(u - half) < umax && static_cast<uint32_t>(v - half) < vmax;
+    };
+    auto weights = [](int f) {
+        const __m128i w = _mm_shufflelo_epi16(_mm_cvtsi32_si128((256 - f) | f << 16), _MM_SHUFFLE(1, 1, 0, 0));
+        return _mm_unpacklo_epi32(w, w);
+    };
+    // The premultiplied colour at (u, v) in the low four lanes.
+    auto sample = [&](int32_t u, int32_t v) {
+        const uint32_t* p = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch) + (u >> 16);
+        uint64_t top, bottom;
+        std::memcpy(&top, p, 8);
+        std::memcpy(&bottom, p + pitch, 8);
+        if ((top | bottom) == 0) return zero;
+        const __m128i t16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+        const __m128i b16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+        const __m128i wy = weights((v >> 8) & 255);
+        const __m128i col = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(t16, _mm_unpacklo_epi64(wy, wy)), _mm_mullo_epi16(b16, _mm_unpackhi_epi64(wy, wy))),
+            8);
+        const __m128i h = _mm_mullo_epi16(col, weights((u >> 8) & 255));
+        return _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+    };
+    auto put = [&](__m128i h, uint32_t& px) {
+        const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(h, mods), 8);
+        const int sa = _mm_extract_epi16(src, 3);
+        if (!Lit && sa == 0) return;
+        const __m128i dst = _mm_cvtsi32_si128(static_cast<int>(px));
+        __m128i out;
+        if constexpr (Add) {
+            out = _mm_adds_epu8(dst, _mm_and_si128(_mm_packus_epi16(src, zero), noAlpha));
+        } else {
+            const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - (sa + (sa >> 7))));
+            const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), 8);
+            out = _mm_packus_epi16(_mm_add_epi16(src, under), zero);
+            if constexpr (Lit) out = _mm_adds_epu8(out, _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(h, litMods), 8), zero));
+        }
+        px = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
+    };
+    uint32_t* d = row.dst;
+    int32_t u = row.u, v = row.v;
+    __m128i a = zero;
+    bool haveA = false;  // `a` holds pixel i's sample, carried from the step before
+    for (int i = 0; i < row.n; i += 2, u += 2 * row.du, v += 2 * row.dv) {
+        const bool inA = inside(u, v);
+        if (inA && !haveA) a = sample(u, v);
+        if (inA) put(a, d[i]);
+        if (i + 1 >= row.n) break;
+        const int32_t ub = u + row.du, vb = v + row.dv, uc = ub + row.du, vc = vb + row.dv;
+        const bool inC = i + 2 < row.n && inside(uc, vc);
+        const __m128i c = inC ? sample(uc, vc) : zero;
+        if (inside(ub, vb)) put(inA && inC ? _mm_avg_epu16(a, c) : sample(ub, vb), d[i + 1]);
+        a = c;
+        haveA = inC;
+    }
+}
 #else
 template <bool Add, bool Lit = false>
 void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit = {}) {
@@ -429,6 +502,8 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
     const int32_t du = static_cast<int32_t>(std::lround(dudx * 65536)), dv = static_cast<int32_t>(std::lround(dvdx * 65536));
     const double umin = 0.5, vmin = 0.5, umax = s->w + 0.5, vmax = s->h + 0.5;
     auto* base = static_cast<uint8_t*>(out->pixels);
+    // Two pixels or more a texel (turned: the upright rows have their own way).
+    [[maybe_unused]] const bool grown = static_cast<double>(du) * du + static_cast<double>(dv) * dv <= 0.25 * 65536.0 * 65536.0;
     const double invU = std::fabs(dudx) < 1e-12 ? 0 : 1 / dudx, invV = std::fabs(dvdx) < 1e-12 ? 0 : 1 / dvdx;
     for (int Y = by0; Y <= by1; ++Y) {
         const double u0 = uAt(bx0, Y), v0 = vAt(bx0, Y);
@@ -459,6 +534,14 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
             else blitRowUpright<false, false>(row, *s, m, lit, mixed);
             continue;
         }
+#if defined(__SSE2__)
+        if (grown) {
+            if (j.mode == SDL_BLENDMODE_ADD) blitRowGrown<true, false>(row, *s, m, lit);
+            else if (withLight) blitRowGrown<false, true>(row, *s, m, lit);
+            else blitRowGrown<false, false>(row, *s, m, lit);
+            continue;
+        }
+#endif
         if (j.mode == SDL_BLENDMODE_ADD) blitRow<true>(row, *s, m);
         else if (withLight) blitRow<false, true>(row, *s, m, lit);
         else blitRow<false>(row, *s, m);

@@ -104,6 +104,34 @@ struct TMods {
     uint32_t a, r, g, b;  // 0..256
 };
 
+// One premultiplied source pixel `c` onto the screen pixel `o`, one channel at
+// a time: the plain rows' blend, the same sums as the four-at-a-time one.
+template <bool Add, bool Lit>
+inline void blendPixel(uint32_t& o, uint32_t c, const TMods& m, const TMods& lit) {
+    const uint32_t sa = ((c >> 24) * m.a) >> 8;
+    if (!Lit && sa == 0) return;  // the light may still show where the shape does not
+    const uint32_t cr = (c >> 16) & 255, cg = (c >> 8) & 255, cb = c & 255;
+    const uint32_t sr = (cr * m.r) >> 8, sg = (cg * m.g) >> 8, sb = (cb * m.b) >> 8;
+    uint32_t dr = (o >> 16) & 255, dg = (o >> 8) & 255, db = o & 255, da = o >> 24;
+    if constexpr (Add) {
+        dr = std::min(255u, dr + sr);
+        dg = std::min(255u, dg + sg);
+        db = std::min(255u, db + sb);
+    } else {
+        const uint32_t keep = 256 - (sa + (sa >> 7));
+        dr = std::min(255u, sr + ((dr * keep) >> 8));
+        dg = std::min(255u, sg + ((dg * keep) >> 8));
+        db = std::min(255u, sb + ((db * keep) >> 8));
+        da = std::min(255u, sa + ((da * keep) >> 8));
+        if constexpr (Lit) {
+            dr = std::min(255u, dr + ((cr * lit.r) >> 8));
+            dg = std::min(255u, dg + ((cg * lit.g) >> 8));
+            db = std::min(255u, db + ((cb * lit.b) >> 8));
+        }
+    }
+    o = da << 24 | dr << 16 | dg << 8 | db;
+}
+
 template <bool Add, bool Lit = false>
 [[maybe_unused]] void blitRowPlain(const TRow& row, const TSource& s, const TMods& m, const TMods& lit = {}) {
     const int pitch = s.w + 2;
@@ -119,29 +147,7 @@ template <bool Add, bool Lit = false>
         if ((p00 | p10 | p01 | p11) == 0) continue;
         const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 255, fy = (static_cast<uint32_t>(v) >> 8) & 255;
         const uint32_t c = mix(mix(p00, p10, fx), mix(p01, p11, fx), fy);
-        const uint32_t sa = ((c >> 24) * m.a) >> 8;
-        if (!Lit && sa == 0) continue;  // the light may still show where the shape does not
-        const uint32_t sr = (((c >> 16) & 255) * m.r) >> 8, sg = (((c >> 8) & 255) * m.g) >> 8,
-                       sb = ((c & 255) * m.b) >> 8;
-        const uint32_t o = d[i];
-        uint32_t dr = (o >> 16) & 255, dg = (o >> 8) & 255, db = o & 255, da = o >> 24;
-        if constexpr (Add) {
-            dr = std::min(255u, dr + sr);
-            dg = std::min(255u, dg + sg);
-            db = std::min(255u, db + sb);
-        } else {
-            const uint32_t keep = 256 - (sa + (sa >> 7));
-            dr = std::min(255u, sr + ((dr * keep) >> 8));
-            dg = std::min(255u, sg + ((dg * keep) >> 8));
-            db = std::min(255u, sb + ((db * keep) >> 8));
-            da = std::min(255u, sa + ((da * keep) >> 8));
-            if constexpr (Lit) {
-                dr = std::min(255u, dr + ((((c >> 16) & 255) * lit.r) >> 8));
-                dg = std::min(255u, dg + ((((c >> 8) & 255) * lit.g) >> 8));
-                db = std::min(255u, db + (((c & 255) * lit.b) >> 8));
-            }
-        }
-        d[i] = da << 24 | dr << 16 | dg << 8 | db;
+        blendPixel<Add, Lit>(d[i], c, m, lit);
     }
 }
 
@@ -321,29 +327,7 @@ void blitRowUpright(const TRow& row, const TSource& s, const TMods& m, const TMo
         const uint32_t* p = mixed.data() + (u >> 16);
         if ((p[0] | p[1]) == 0) continue;
         const uint32_t c = mix(p[0], p[1], (static_cast<uint32_t>(u) >> 8) & 255);
-        const uint32_t sa = ((c >> 24) * m.a) >> 8;
-        if (!Lit && sa == 0) continue;
-        const uint32_t cr = (c >> 16) & 255, cg = (c >> 8) & 255, cb = c & 255;
-        const uint32_t sr = (cr * m.r) >> 8, sg = (cg * m.g) >> 8, sb = (cb * m.b) >> 8;
-        const uint32_t o = d[i];
-        uint32_t dr = (o >> 16) & 255, dg = (o >> 8) & 255, db = o & 255, da = o >> 24;
-        if constexpr (Add) {
-            dr = std::min(255u, dr + sr);
-            dg = std::min(255u, dg + sg);
-            db = std::min(255u, db + sb);
-        } else {
-            const uint32_t keep = 256 - (sa + (sa >> 7));
-            dr = std::min(255u, sr + ((dr * keep) >> 8));
-            dg = std::min(255u, sg + ((dg * keep) >> 8));
-            db = std::min(255u, sb + ((db * keep) >> 8));
-            da = std::min(255u, sa + ((da * keep) >> 8));
-            if constexpr (Lit) {
-                dr = std::min(255u, dr + ((cr * lit.r) >> 8));
-                dg = std::min(255u, dg + ((cg * lit.g) >> 8));
-                db = std::min(255u, db + ((cb * lit.b) >> 8));
-            }
-        }
-        d[i] = da << 24 | dr << 16 | dg << 8 | db;
+        blendPixel<Add, Lit>(d[i], c, m, lit);
     }
 #endif
 }

@@ -236,7 +236,7 @@ bool TDataCheck::sound(const std::string& path, const std::string& usedBy) {
     if (!first("snd:" + lower(path))) return true;
     ++checkedFiles;
     std::string why;
-    if (!plat::checkSoundFile(path, why)) {
+    if (!plat::checkSoundFile(path, why, decodeSounds)) {
         problem(path, why == "missing" ? "missing sound" : why, usedBy);
         return false;
     }
@@ -308,6 +308,7 @@ int runCheckData() {
     // Every language the game folder has is checked as if it were chosen, so a
     // language nobody plays in the test run is still whole.
     TDataCheck c;
+    c.decodeSounds = !gameOptions.quickSounds;
     for (const auto& lang : gameLanguages()) {
         language = lang;
         for (auto check : kChecks) check(c);

@@ -12,6 +12,7 @@ class TDataCheck {
 public:
     int problems = 0;
     int checkedFiles = 0;
+    bool decodeSounds = true;  // false: pages, header and length only (--quick-sounds)
 
     void problem(const std::string& file, const std::string& why, const std::string& usedBy = "");
     bool exists(const std::string& path, const std::string& usedBy);

@@ -131,6 +131,8 @@ void printGameHelp() {
         "  --trace FILE         write one JSON line per screen change and notable event\n"
         "  --frame-stats FILE   write the frame count and busy time per frame when the run ends\n"
         "  --check-data         check every data file and what it names; exit 1 on any problem\n"
+        "  --quick-sounds       with --check-data: sounds by their checksums, header and length,\n"
+        "                       not decoded to their end (for tests whose faults lie elsewhere)\n"
         "  --language CODE      play in this language (a folder of txt/, e.g. en or pl) for this run\n"
         "                       only, whatever data/lang.txt says\n"
         "  --show-screen NAME   start normally, then open the modal screen NAME alone; the run\n"
@@ -178,6 +180,8 @@ int parseGameOptions(int argc, char** argv) {
             virtualFrameStep = n[0] - '0';
         } else if (a == "--check-data") {
             gameOptions.checkData = true;
+        } else if (a == "--quick-sounds") {
+            gameOptions.quickSounds = true;
         } else if (a == "--verbose") {
             gameOptions.verbose = true;
         } else if (a == "--user-dir") {

@@ -20,6 +20,7 @@ struct TGameOptions {
     uint32_t seed = 0;
     bool virtualTime = false;
     bool checkData = false;
+    bool quickSounds = false;  // --check-data decodes no sound to its end
     bool verbose = false;
     int fullScreen = -1;  // --fullscreen 1, --window 0; -1: as the settings say
     std::string showScreen;  // open this modal screen alone instead of the main menu

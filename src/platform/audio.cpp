@@ -347,7 +347,7 @@ bool oggPagesWhole(const std::string& b, std::string& why) {
 }
 }  // namespace
 
-bool checkSoundFile(const std::string& path, std::string& why) {
+bool checkSoundFile(const std::string& path, std::string& why, bool decodeToEnd) {
     auto bytes = std::make_shared<std::string>();
     if (!readFileBytes(path, *bytes)) {
         why = "missing";
@@ -365,7 +365,7 @@ bool checkSoundFile(const std::string& path, std::string& why) {
     char pcm[16384];
     int section = 0;
     long got = 0;
-    while ((got = ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section)) > 0) {
+    while (decodeToEnd && (got = ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section)) > 0) {
     }
     ov_clear(&vf);
     if (got < 0) {

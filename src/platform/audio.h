@@ -46,8 +46,9 @@ PSound loadSound(const std::string& path, bool loop);
 int decodePendingSounds(int max);
 // A music track: the file is read and its header checked now, decoded while it plays.
 PSound loadStream(const std::string& path, bool loop);
-// Checks that a file is a readable Ogg Vorbis (or other supported) sound, without the device.
-bool checkSoundFile(const std::string& path, std::string& why);
+// Checks that a file is a readable Ogg Vorbis (or other supported) sound, without the device:
+// its pages' checksums, its header and length and, with `decodeToEnd`, every packet.
+bool checkSoundFile(const std::string& path, std::string& why, bool decodeToEnd = true);
 // Length of an Ogg Vorbis file in seconds, or a negative number when unreadable.
 double soundFileSeconds(const std::string& path);
 

@@ -15,7 +15,7 @@ copy() { rm -rf "$1"; cp -rs "$(realpath "$gamedir")" "$1"; }
 # A real (not linked) copy of one file of the game folder, cut to half its size.
 cut_half() { rm "$1/$2"; head -c $(($(stat -L -c %s "$gamedir/$2") / 2)) "$gamedir/$2" >"$1/$2"; }
 check() {  # FOLDER: runs the data check, which must end (and fail) within a minute
-  timeout 60 "$game" --game-dir "$1" --user-dir "$out/checkuser" --check-data >"$out/check.txt" 2>&1
+  timeout 60 "$game" --game-dir "$1" --user-dir "$out/checkuser" --check-data --quick-sounds >"$out/check.txt" 2>&1
   code=$?
   [ "$code" -eq 1 ] || { cat "$out/check.txt"; fail "check-data exited $code on $1"; }
 }

@@ -19,7 +19,7 @@ sed -i '0,/txt = 2$/s//txt = 999/' "$out/broken/data/tutorial.dat"
 sed -i 's/^\t\tid = 18$/\t\tid = 17/' "$out/broken/data/awards.dat"
 rm "$out/broken/gfx/gui/awards/award5.png"
 
-timeout 60 "$game" --game-dir "$out/broken" --user-dir "$out/user" --check-data >"$out/check.txt" 2>&1
+timeout 60 "$game" --game-dir "$out/broken" --user-dir "$out/user" --check-data --quick-sounds >"$out/check.txt" 2>&1
 code=$?
 [ "$code" -eq 1 ] || { cat "$out/check.txt"; fail "check-data exited $code"; }
 for t in 'tip SWAP: action1 "SHOW-ME-TWICE" is not a keyword' 'tip PARK-BUY waits for tip "PARK-HELLO"' \
@@ -28,6 +28,6 @@ for t in 'tip SWAP: action1 "SHOW-ME-TWICE" is not a keyword' 'tip PARK-BUY wait
   grep -qF -- "$t" "$out/check.txt" || { cat "$out/check.txt"; fail "not named: $t"; }
 done
 # The shipped folder is clean.
-timeout 60 "$game" --game-dir "$gamedir" --user-dir "$out/user" --check-data >"$out/clean.txt" 2>&1 ||
+timeout 60 "$game" --game-dir "$gamedir" --user-dir "$out/user" --check-data --quick-sounds >"$out/clean.txt" 2>&1 ||
   { cat "$out/clean.txt"; fail "the shipped game folder does not pass the check"; }
 echo "ok: tutorial and awards data check"

@@ -23,7 +23,7 @@ rm "$g/winScreen/en/winScreen.gui"
 printf 'BUTTON CONTINUE {\n\tTYP = FSTEP_BLEND_BUTTON\n\tPOSITION = "512 594"\n\tGFX = "ok.png"\n}\n' >"$g/winScreen/en/winScreen.gui"
 rm "$g/loseScreen/en/loseScreen.gui"
 
-timeout 60 "$game" --game-dir "$out/broken" --user-dir "$out/user" --check-data >"$out/check.txt" 2>&1
+timeout 60 "$game" --game-dir "$out/broken" --user-dir "$out/user" --check-data --quick-sounds >"$out/check.txt" 2>&1
 code=$?
 [ "$code" -eq 1 ] || { cat "$out/check.txt"; fail "check-data exited $code"; }
 for t in "gfx/gui/mainGame/type_chain.png: is 38 x 34, not 93 x 94" \

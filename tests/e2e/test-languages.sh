@@ -41,7 +41,7 @@ done
 rm "$out/plgame/txt/pl/popup.txt" "$out/plgame/txt/pl/mainGame.txt" "$out/plgame/gfx/gui/popUp/pl/popUp.gui" \
   "$out/plgame/gfx/captions/pl/go.png"
 head -n 27 "$gamedir/txt/pl/mainGame.txt" >"$out/plgame/txt/pl/mainGame.txt"
-"$game" --game-dir "$out/plgame" --user-dir "$out/checkuser" --check-data >"$out/check.txt" 2>&1
+"$game" --game-dir "$out/plgame" --user-dir "$out/checkuser" --check-data --quick-sounds >"$out/check.txt" 2>&1
 [ $? -eq 1 ] || { cat "$out/check.txt"; fail "check-data passed a lacking translation"; }
 for t in "txt/pl/popup.txt: missing" "txt/pl/mainGame.txt: lacks lines 28-29 of txt/en/mainGame.txt" \
   "gfx/gui/popUp/pl/popUp.gui: missing" "gfx/captions/pl/go.png: missing image"; do

@@ -14,7 +14,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 rm -rf "$out/game"; cp -rs "$(realpath "$gamedir")" "$out/game"
 rm "$out/game/data/levels/level-1.lvl"
 cp "$fixtures/all-holes.lvl" "$out/game/data/levels/level-1.lvl"
-"$game" --game-dir "$out/game" --check-data >"$out/check.txt" 2>&1
+"$game" --game-dir "$out/game" --check-data --quick-sounds >"$out/check.txt" 2>&1
 code=$?
 [ "$code" -eq 1 ] || fail "check-data exited $code with a level of holes"
 grep -q "level-1.lvl: the level cannot be played: every cell is a hole" "$out/check.txt" ||

@@ -17,7 +17,7 @@ printf 'poly {\n\ti = 5\n\tpoint1 = 0, 0\n\tpoint2 = 330, 0\n}\n' >"$d/castlePol
 printf 'poly {\n\ti = 4\n\tpoint1 = 400, 300\n\tpoint2 = 560, 0\n\tpoint3 = 560, 245\n\tpoint4 = 350, 245\n}\n' \
   >"$d/museumPoly.dat"
 printf 'poly {\n\ti = 3\n\tpoint1 = 665, 0\n\tpoint2 = 1024\n\tpoint3 = 1024, 372\n}\n' >"$d/cityPoly.dat"
-timeout 120 "$game" --game-dir "$out/game" --user-dir "$out/checkuser" --check-data >"$out/check.txt" 2>&1
+timeout 120 "$game" --game-dir "$out/game" --user-dir "$out/checkuser" --check-data --quick-sounds >"$out/check.txt" 2>&1
 [ $? -eq 1 ] || { cat "$out/check.txt"; fail "check-data did not fail"; }
 for t in "data/castlePoly.dat: line 2: poly::i = 5 but poly::point3 is missing or short" \
   "data/chinaPoly.dat: missing" "data/museumPoly.dat: poly::point1 lies on the park site" \

@@ -23,7 +23,7 @@ t = re.sub(r"(\t\tid = 20\n\t\tprice = )(\d+)", r"\1-\2", t)
 open(sys.argv[2], "w").write(t)
 PY
 line_of() { grep -n "id = $1\$" "$cat" | head -1 | cut -d: -f1; }
-timeout 60 "$game" --game-dir "$out/game" --user-dir "$out/checkuser" --check-data >"$out/check.txt" 2>&1
+timeout 60 "$game" --game-dir "$out/game" --user-dir "$out/checkuser" --check-data --quick-sounds >"$out/check.txt" 2>&1
 [ $? -eq 1 ] || { cat "$out/check.txt"; fail "the check passed a damaged catalogue"; }
 grep -q "data/parkObjects.dat:.*the starting park needs object 3" "$out/check.txt" || { cat "$out/check.txt"; fail "missing object 3 not named"; }
 grep -Eq "data/parkObjects.dat:[0-9]+: id 7 is given twice" "$out/check.txt" || { cat "$out/check.txt"; fail "twice-given id not named by line"; }

@@ -48,7 +48,7 @@ story {
 STORY
 printf 'dialogs {\n\ti = 3\n\tdialog1 {\n\t\tid = 1\n\t\ti = 9999999\n' >"$out/game/data/dialogs.dat"  # cut short
 
-timeout 60 "$game" --game-dir "$out/game" --user-dir "$out/checkuser" --check-data >"$out/check.txt" 2>&1
+timeout 60 "$game" --game-dir "$out/game" --user-dir "$out/checkuser" --check-data --quick-sounds >"$out/check.txt" 2>&1
 [ $? -eq 1 ] || { cat "$out/check.txt"; fail "the data check passed a broken story"; }
 for t in 'gameStory-1.dat: story::atEnd "GET-NEXT-STAGE"' 'story::part1::image1::img' 'story::part1::image1::time' \
          'story::part1::text1::font' 'story::part1::text1::txt names line 4000' 'story::part2 has no pictures' \

@@ -30,20 +30,89 @@ level() {
 # state in a file: helpers run in $(...) subshells, where bash reseeds RANDOM.
 seed() { echo "$1" > .rng; }
 
+# The sums of a recipe (hundreds of them) go to one evaluator that lives as
+# long as the recipe: starting awk for each cost more than making the sound.
+# It gives what awk's printf "%.6f" would: the same doubles, the same C
+# library maths, awk's "^" for powers; "?EXPR" answers 1 or 0.
+SFX_CALC_PY='
+import math, re, sys
+names = {"__builtins__": {}, "exp": math.exp, "log": math.log, "sin": math.sin,
+         "cos": math.cos, "sqrt": math.sqrt, "atan2": math.atan2, "int": int}
+leading_zeros = re.compile(r"(?<![\w.])0+(?=\d)")
+while True:
+    line = sys.stdin.readline()
+    if not line:
+        break
+    expr = line.strip()
+    test = expr.startswith("?")
+    try:
+        v = eval(leading_zeros.sub("", expr.lstrip("?").replace("^", "**")), names)
+        out = ("1" if v else "0") if test else "%.6f" % float(v)
+    except Exception as e:
+        out = "!" + str(e)
+    sys.stdout.write(out + "\n")
+    sys.stdout.flush()
+'
+coproc SFX_CALC { exec python3 -c "$SFX_CALC_PY"; }
+
+# calc_to VAR EXPR : VAR=$(calc EXPR) without the subshell
+calc_to() {
+  local -n _calc_var=$1; shift
+  printf '%s\n' "$*" >&"${SFX_CALC[1]}"
+  IFS= read -r _calc_var <&"${SFX_CALC[0]}" || { echo "sfxlib: the evaluator stopped" >&2; return 1; }
+  [ "${_calc_var:0:1}" != '!' ] || { echo "sfxlib: calc $*: ${_calc_var:1}" >&2; return 1; }
+}
+
 # calc EXPR : floating-point arithmetic, e.g. f=$(calc "440*1.5")
-calc() { awk "BEGIN{ printf \"%.6f\", $* }"; }
+calc() {
+  local r
+  calc_to r "$@" || return 1
+  printf '%s' "$r"
+}
+
+# holds EXPR : true when the comparison holds, e.g. `if holds "$t < 0"`; a
+# comparison that cannot be made stops the recipe
+holds() {
+  local r
+  calc_to r "?$*" || exit 1
+  [ "$r" = 1 ]
+}
+
+# rnd_to VAR LO HI : VAR=$(rnd LO HI) without the subshell
+rnd_to() {
+  local _rnd_s=1
+  if [ -f .rng ]; then _rnd_s=; read -r _rnd_s < .rng || true; fi
+  _rnd_s=$(( (_rnd_s * 1103515245 + 12345) % 2147483648 ))
+  echo "$_rnd_s" > .rng
+  calc_to "$1" "$2 + ($3 - $2) * $(( _rnd_s / 65536 )) / 32767"
+}
 
 # rnd LO HI : a repeatable random number in [LO, HI]
 rnd() {
-  local s
-  s=$(cat .rng 2>/dev/null || echo 1)
-  s=$(( (s * 1103515245 + 12345) % 2147483648 ))
-  echo "$s" > .rng
-  calc "$1 + ($2 - $1) * $(( s / 65536 )) / 32767"
+  local r
+  rnd_to r "$@" || return 1
+  printf '%s' "$r"
 }
 
-# tmp : a fresh scratch file name (called in $(...), so no shell counter)
-tmp() { mktemp -p . _tXXXXXX.wav; }
+# tmp_to VAR : VAR=$(tmp) without the subshell (the _-names of these helpers
+# keep clear of the caller's variables)
+tmp_to() {
+  local -n _tmp_var=$1
+  local _tmp_n=0
+  if [ -f .tmpcount ]; then read -r _tmp_n < .tmpcount || true; fi
+  while [ -e "_t$_tmp_n.wav" ]; do _tmp_n=$((_tmp_n + 1)); done
+  echo $((_tmp_n + 1)) > .tmpcount
+  : > "_t$_tmp_n.wav"
+  _tmp_var=./_t$_tmp_n.wav
+}
+
+# tmp : a fresh scratch file name (a recipe calls it in $(...), so the count
+# is kept in a file)
+tmp() {
+  local r
+  tmp_to r
+  printf '%s\n' "$r"
+}
 
 # tone OUT SECONDS SYNTH-ARGS... [EFFECTS...] : a sox synth tone, e.g.
 # `tone a.wav 0.2 sine 440-880 lowpass 2000`. The tone starts at -12 dB
@@ -104,7 +173,7 @@ place() {
   local a=() item f t g p
   for item in "$@"; do
     IFS=@ read -r f t g <<<"$item"
-    p=$(tmp)
+    tmp_to p
     sox -q "$f" -b 32 -e floating-point "$p" pad "${t:-0}" 0
     a+=(-v "${g:-1}" "$p")
   done
@@ -115,10 +184,20 @@ place() {
 # struck OUT WAVE FREQ SECONDS [ATTACK] : a tone that starts at once and dies
 # away exponentially, 60 dB down after SECONDS; FREQ may be a sweep (f1-f2)
 struck() {
-  local out=$1 wave=$2 f=$3 len=$4 att=${5:-0.002} full
-  full=$(calc "$len*5/3")
+  local out=$1 wave=$2 f=$3 len=$4 att=${5:-0.002} full tail
+  calc_to full "$len*5/3"
+  calc_to tail "$len*0.15"
   tone "$out" "$len" "$wave" "$f" fade q "$att" \
-    fade l 0 "$full" "$full" fade t 0 "$len" "$(calc "$len*0.15")"
+    fade l 0 "$full" "$full" fade t 0 "$len" "$tail"
+}
+
+# partial OUT WAVE FREQ-SUM SECONDS-SUM [ATTACK] : struck, with its frequency
+# and length worked out by calc (a note's overtones)
+partial() {
+  local f len
+  calc_to f "$3"
+  calc_to len "$4"
+  struck "$1" "$2" "$f" "$len" "${@:5}"
 }
 
 # note OUT TIMBRE FREQ SECONDS : a musical note of a small tuned instrument
@@ -130,37 +209,41 @@ struck() {
 #   soft   rounded sine with a little second harmonic
 note() {
   local out=$1 timbre=$2 f=$3 len=$4
-  local a b c d
-  a=$(tmp); b=$(tmp); c=$(tmp); d=$(tmp)
+  local a b c d l
+  tmp_to a; tmp_to b; tmp_to c; tmp_to d
   case $timbre in
     glass)
       struck "$a" sine "$f" "$len"
-      struck "$b" sine "$(calc "$f*2.756")" "$(calc "$len*0.45")"
-      struck "$c" sine "$(calc "$f*5.404")" "$(calc "$len*0.2")"
+      partial "$b" sine "$f*2.756" "$len*0.45"
+      partial "$c" sine "$f*5.404" "$len*0.2"
       mixv "$out" "$a" 1 "$b" 0.3 "$c" 0.12 ;;
     bell)
       struck "$a" sine "$f" "$len" 0.003
-      struck "$b" sine "$(calc "$f*2.0")" "$(calc "$len*0.6")" 0.003
-      struck "$c" sine "$(calc "$f*3.01")" "$(calc "$len*0.35")" 0.003
-      struck "$d" sine "$(calc "$f*4.2")" "$(calc "$len*0.2")" 0.003
+      partial "$b" sine "$f*2.0" "$len*0.6" 0.003
+      partial "$c" sine "$f*3.01" "$len*0.35" 0.003
+      partial "$d" sine "$f*4.2" "$len*0.2" 0.003
       mixv "$out" "$a" 1 "$b" 0.35 "$c" 0.12 "$d" 0.06 ;;
     wood)
       struck "$a" sine "$f" "$len" 0.001
-      struck "$b" sine "$(calc "$f*3.93")" "$(calc "$len*0.25")" 0.001
-      struck "$c" sine "$(calc "$f*9.2")" "$(calc "$len*0.08")" 0.001
-      noise "$d" 0.012 pink fade q 0.0005 0.012 0.011 bandpass "$(calc "$f*2.5")" 1.5q
+      partial "$b" sine "$f*3.93" "$len*0.25" 0.001
+      partial "$c" sine "$f*9.2" "$len*0.08" 0.001
+      calc_to l "$f*2.5"
+      noise "$d" 0.012 pink fade q 0.0005 0.012 0.011 bandpass "$l" 1.5q
       mixv "$out" "$a" 1 "$b" 0.25 "$c" 0.08 "$d" 0.25 ;;
     kalimba)
       struck "$a" sine "$f" "$len" 0.001
-      struck "$b" sine "$(calc "$f*5.9")" "$(calc "$len*0.15")" 0.001
-      struck "$c" triangle "$f" "$(calc "$len*0.3")" 0.001
+      partial "$b" sine "$f*5.9" "$len*0.15" 0.001
+      calc_to l "$len*0.3"
+      struck "$c" triangle "$f" "$l" 0.001
       mixv "$out" "$a" 1 "$b" 0.18 "$c" 0.25 ;;
     pluck)
-      tone "$a" "$len" pluck "$f" fade q 0.001 fade l 0 "$len" "$(calc "$len*0.7")"
-      shape "$a" "$out" lowpass "$(calc "$f*6")" ;;
+      calc_to l "$len*0.7"
+      tone "$a" "$len" pluck "$f" fade q 0.001 fade l 0 "$len" "$l"
+      calc_to l "$f*6"
+      shape "$a" "$out" lowpass "$l" ;;
     soft)
       struck "$a" sine "$f" "$len" 0.008
-      struck "$b" sine "$(calc "$f*2")" "$(calc "$len*0.5")" 0.008
+      partial "$b" sine "$f*2" "$len*0.5" 0.008
       mixv "$out" "$a" 1 "$b" 0.2 ;;
     *) echo "sfxlib: unknown timbre $timbre" >&2; return 1 ;;
   esac
@@ -174,7 +257,10 @@ noise() {
   local out=$1 len=$2 col=$3; shift 3
   local pool=_noise_$col.wav
   [ -f "$pool" ] || sox -q -n -r $SFX_RATE -c 1 -b 32 -e floating-point "$pool" synth 30 "${col}noise" gain -12
-  sox -q "$pool" -b 32 -e floating-point "$out" trim "$(rnd 0 "$(calc "30 - $len")")" "$len" "$@"
+  local room at
+  calc_to room "30 - $len"
+  rnd_to at 0 "$room"
+  sox -q "$pool" -b 32 -e floating-point "$out" trim "$at" "$len" "$@"
 }
 
 # whoosh OUT SECONDS F1 F2 [Q] : a band of air sweeping from F1 to F2 Hz,
@@ -182,37 +268,43 @@ noise() {
 # another, so the sweep is smooth
 whoosh() {
   local out=$1 len=$2 f1=$3 f2=$4 q=${5:-2}
-  local n=8 i items=() b f t w
-  w=$(calc "$len*2/($n-1)")
+  local n=8 i items=() b f t w h
+  calc_to w "$len*2/($n-1)"
   for ((i = 0; i < n; i++)); do
-    b=$(tmp)
-    f=$(calc "$f1*exp(log($f2/$f1)*$i/($n-1))")
-    t=$(calc "$len*($i-1)/($n-1)")
-    noise "$b" "$w" pink bandpass "$f" "${q}q" fade h "$(calc "$w/2")" "$w" "$(calc "$w/2")"
-    if awk "BEGIN{exit !($t < 0)}"; then
-      shape "$b" "$b.c.wav" trim "$(calc "-($t)")"; mv "$b.c.wav" "$b"; t=0
+    tmp_to b
+    calc_to f "$f1*exp(log($f2/$f1)*$i/($n-1))"
+    calc_to t "$len*($i-1)/($n-1)"
+    calc_to h "$w/2"
+    noise "$b" "$w" pink bandpass "$f" "${q}q" fade h "$h" "$w" "$h"
+    if holds "$t < 0"; then
+      calc_to h "-($t)"
+      shape "$b" "$b.c.wav" trim "$h"; mv "$b.c.wav" "$b"; t=0
     fi
     items+=("$b@$t")
   done
-  b=$(tmp)
+  tmp_to b
   place "$b" "${items[@]}"
-  shape "$b" "$out" trim 0 "$len" fade h "$(calc "$len*0.45")" "$len" "$(calc "$len*0.5")"
+  calc_to h "$len*0.45"
+  calc_to w "$len*0.5"
+  shape "$b" "$out" trim 0 "$len" fade h "$h" "$len" "$w"
 }
 
 # sparkles OUT SECONDS COUNT FLO FHI : tiny glassy pings scattered in time,
 # fading out towards the end
 sparkles() {
   local out=$1 len=$2 count=$3 flo=$4 fhi=$5
-  local i items=() p t f g
+  local i items=() p t f g r
   for ((i = 0; i < count; i++)); do
-    p=$(tmp)
-    f=$(rnd "$flo" "$fhi")
+    tmp_to p
+    rnd_to f "$flo" "$fhi"
     struck "$p" sine "$f" 0.12 0.001
-    t=$(calc "$len*0.85*($i+$(rnd 0 1))/$count")
-    g=$(calc "(0.4+0.6*$(rnd 0 1))*(1-0.7*$t/$len)")
+    rnd_to r 0 1
+    calc_to t "$len*0.85*($i+$r)/$count"
+    rnd_to r 0 1
+    calc_to g "(0.4+0.6*$r)*(1-0.7*$t/$len)"
     items+=("$p@$t@$g")
   done
-  p=$(tmp)
+  tmp_to p
   place "$p" "${items[@]}"
   shape "$p" "$out" trim 0 "$len"
 }
@@ -221,31 +313,38 @@ sparkles() {
 # FREQ Hz, thinning out towards the end (breaking, sizzling, sparks)
 crackle() {
   local out=$1 len=$2 count=$3 freq=$4
-  local i items=() p t g
+  local i items=() p t g r lo hi
+  calc_to lo "$freq*0.7"
+  calc_to hi "$freq*1.4"
   for ((i = 0; i < count; i++)); do
-    p=$(tmp)
-    noise "$p" 0.01 white bandpass "$(rnd "$(calc "$freq*0.7")" "$(calc "$freq*1.4")")" 3q \
-      lowpass 6500 fade q 0.001 0.01 0.009
-    t=$(calc "$len*0.9*(($i+$(rnd 0 1))/$count)^1.6")
-    g=$(calc "(0.5+0.5*$(rnd 0 1))*(1-0.6*$t/$len)")
+    tmp_to p
+    rnd_to r "$lo" "$hi"
+    noise "$p" 0.01 white bandpass "$r" 3q lowpass 6500 fade q 0.001 0.01 0.009
+    rnd_to r 0 1
+    calc_to t "$len*0.9*(($i+$r)/$count)^1.6"
+    rnd_to r 0 1
+    calc_to g "(0.5+0.5*$r)*(1-0.6*$t/$len)"
     items+=("$p@$t@$g")
   done
-  p=$(tmp)
+  tmp_to p
   place "$p" "${items[@]}"
   shape "$p" "$out" trim 0 "$len"
 }
 
 # drop OUT FREQ [SECONDS] : a water drop - a sine whose pitch jumps up as it dies
 drop() {
-  local out=$1 f=$2 len=${3:-0.09}
-  struck "$out" sine "$f-$(calc "$f*2.2")" "$len" 0.001
+  local out=$1 f=$2 len=${3:-0.09} top
+  calc_to top "$f*2.2"
+  struck "$out" sine "$f-$top" "$len" 0.001
 }
 
 # bubble OUT FREQ [SECONDS] : a soft bubble blip, rising a little
 bubble() {
-  local out=$1 f=$2 len=${3:-0.07} a
-  a=$(tmp)
-  tone "$a" "$len" sine "$f-$(calc "$f*1.5")" fade h 0.01 "$len" "$(calc "$len*0.8")"
+  local out=$1 f=$2 len=${3:-0.07} a top fall
+  tmp_to a
+  calc_to top "$f*1.5"
+  calc_to fall "$len*0.8"
+  tone "$a" "$len" sine "$f-$top" fade h 0.01 "$len" "$fall"
   shape "$a" "$out" lowpass 3000
 }
 
@@ -253,19 +352,26 @@ bubble() {
 # ROUGH (0..1) adds growl
 bark() {
   local out=$1 f0=$2 len=$3 rough=${4:-0.2}
-  local v n e
-  v=$(tmp); n=$(tmp); e=$(tmp)
+  local v n e hi lo x y
+  tmp_to v; tmp_to n; tmp_to e
   # the voice: a falling glottal buzz shaped by the dog's mouth
-  tone "$v" "$len" sawtooth "$(calc "$f0*1.12")-$(calc "$f0*0.78")" \
-    bend -f 60 0,180,"$(calc "$len*0.2")" \
+  calc_to hi "$f0*1.12"
+  calc_to lo "$f0*0.78"
+  calc_to x "$len*0.2"
+  tone "$v" "$len" sawtooth "$hi-$lo" \
+    bend -f 60 0,180,"$x" \
     lowpass 5000 gain -6 equalizer 1150 1.3q +9 equalizer 2700 2q +6 highpass 350
-  if awk "BEGIN{exit !($rough > 0)}"; then
-    shape "$v" "$e" tremolo 38 "$(calc "$rough*90")"; mv "$e" "$v"
+  if holds "$rough > 0"; then
+    calc_to x "$rough*90"
+    shape "$v" "$e" tremolo 38 "$x"; mv "$e" "$v"
   fi
   # breath: the bark's noisy burst, strongest at the start
-  noise "$n" "$len" pink bandpass 2200 0.8q fade q 0.002 "$len" "$(calc "$len*0.9")"
+  calc_to x "$len*0.9"
+  noise "$n" "$len" pink bandpass 2200 0.8q fade q 0.002 "$len" "$x"
   mixv "$e" "$v" 1 "$n" 0.25
-  shape "$e" "$out" fade q 0.006 "$len" "$(calc "$len*0.75")" fade l 0 "$len" "$(calc "$len*0.5")"
+  calc_to x "$len*0.75"
+  calc_to y "$len*0.5"
+  shape "$e" "$out" fade q 0.006 "$len" "$x" fade l 0 "$len" "$y"
 }
 
 # space IN OUT [REVERBERANCE] [ROOM] : a small, soft room around the sound
@@ -293,18 +399,20 @@ sfx_peak() {
 # enough), cuts the tail where it falls below -60 dBFS, fades both ends against
 # clicks, encodes.
 sfx_finish() {
-  local in=$1 out=$2 lv pk gain
+  local in=$1 out=$2 lv pk gain g
   sox -q "$in" -b 32 -e floating-point hp.wav highpass 30
   lv=$(sfx_level hp.wav)
-  gain=$(calc "$SFX_TARGET - ($lv)")
+  calc_to gain "$SFX_TARGET - ($lv)"
   # gain in a float file first: sox's own clipping must not touch the peaks
-  sox -q hp.wav -b 32 -e floating-point loud.wav gain "$(calc "$gain - 12")"
+  calc_to g "$gain - 12"
+  sox -q hp.wav -b 32 -e floating-point loud.wav gain "$g"
   sox -q loud.wav -b 32 -e floating-point limited.wav \
     compand 0.0005,0.08 -90,-90,-17,-17,-13,-15,0,-14.5 0 -90 0.002 gain 12
   pk=$(sfx_peak limited.wav)
-  if awk "BEGIN{exit !($pk > $SFX_CEIL - 0.5)}"; then
+  if holds "$pk > $SFX_CEIL - 0.5"; then
     echo "sfxlib: $(basename "$out"): peaks above the ceiling, level lowered" >&2
-    sox -q limited.wav -b 32 -e floating-point l2.wav gain "$(calc "$SFX_CEIL - 0.8 - ($pk)")"
+    calc_to g "$SFX_CEIL - 0.8 - ($pk)"
+    sox -q limited.wav -b 32 -e floating-point l2.wav gain "$g"
     mv l2.wav limited.wav
   fi
   sox -q limited.wav -b 32 -e floating-point cut.wav reverse silence 1 0.003 -60d reverse

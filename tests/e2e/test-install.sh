@@ -69,7 +69,8 @@ grep -q '"event":"shutdown","exit":0' trace.jsonl || fail "no normal shutdown"
 grep -q "game folder $p/bin/../share/starlit-keepers" user/debug.log || fail "the game ran from another folder"
 [ -f elsewhere/installed-menu.png ] || fail "no screenshot"
 [ -z "$(ls -A elsewhere | grep -v installed-menu.png)" ] || fail "the game wrote into the folder it was started from"
-# The installed data passes the game's own check.
+# The installed data passes the game's own check (the sounds, copies of the
+# ones content.check-data decodes whole, by their checksums, header and length).
 env -u STARLIT_GAME_DIR SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$p/bin/starlit-keepers" --check-data \
-  --user-dir "$out/user" >check.txt 2>&1 || { cat check.txt; fail "the installed data fails its check"; }
+  --quick-sounds --user-dir "$out/user" >check.txt 2>&1 || { cat check.txt; fail "the installed data fails its check"; }
 echo "ok"

@@ -219,7 +219,7 @@ void TMainGame::_updateGUI() {
 void TMainGame::_drawGUI() {
     plat::resetDrawState();
     drawAt(podPrzycisk, static_cast<float>(1023 - widthOf(podPrzycisk)), static_cast<float>(767 - heightOf(podPrzycisk)));
-    drawAt(podPrzycisk2, -10, static_cast<float>(770 - heightOf(podPrzycisk2)));
+    podPrzycisk2Pic.draw(podPrzycisk2, -10, static_cast<float>(770 - heightOf(podPrzycisk2)));
     if (Gui) Gui->setGuiAlpha(1);
     plat::profiledPass("  panels", [&] { _drawPanele(); });
     plat::profiledPass("  power-ups", [&] { _drawPowerUps(); });
@@ -253,9 +253,10 @@ void TMainGame::drawImgText(const std::string& text, float x, float y, int centr
 
 void TMainGame::_drawPanele() {
     plat::resetDrawState();
-    drawAt(panelUp, static_cast<float>(512 - widthOf(panelUp) / 2), 0);
-    drawAt(panelDown, static_cast<float>(512 - widthOf(panelDown) / 2), static_cast<float>(768 - heightOf(panelDown)));
-    drawAt(pasekDno, 545, 0);
+    panelUpPic.draw(panelUp, static_cast<float>(512 - widthOf(panelUp) / 2), 0);
+    panelDownPic.draw(panelDown, static_cast<float>(512 - widthOf(panelDown) / 2),
+                      static_cast<float>(768 - heightOf(panelDown)));
+    pasekDnoPic.draw(pasekDno, 545, 0);
     _drawScoreLine();
     drawAt(pasekRamka, 545, 0);
     drawAt(scoreimg, 570, 12);
@@ -323,7 +324,7 @@ void TMainGame::_drawTime() {
     const float x0 = 1024 - 80 * k;
     plat::resetDrawState();
     plat::setAlpha(k);
-    drawAt(timePodklad, x0 + 36, 50);
+    timePodkladPic.draw(timePodklad, x0 + 36, 50);
     if (timeLine) {
         const float H = static_cast<float>(timeLine->height);
         // A level without a time limit shows an empty gauge.

@@ -14,6 +14,7 @@
 #include "match3/m3screen.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/layercache.h"
 
 class TLevelData;
 class TLightning;
@@ -81,6 +82,8 @@ public:
     int nAddY[10] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1};
     plat::PImage timeBar, timePanel, timePodklad, timeLine, timeGlass, tick;
     plat::PImage podPrzycisk, podPrzycisk2, podBonus, pasek, pasekDno, pasekRamka, panelUp, panelDown;
+    // The HUD's large pictures, drawn with their opaque middles unblended.
+    plat::TPanelPicture panelUpPic, panelDownPic, pasekDnoPic, podPrzycisk2Pic, timePodkladPic;
     plat::PImage starImg[3], starImage;
     plat::PImage trybImg[3], trybImgSmall[3];
     plat::PImage powerUpImg[2][6][2];  // [0 the girl, 1 the boy][slot][0 charged, 1 empty]

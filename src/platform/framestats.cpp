@@ -124,6 +124,19 @@ void writeFrameStatsFile() {
     std::string text = formatFrameStats(frameStats());
     const double frames = static_cast<double>(std::max<size_t>(1, shown));
     for (const auto& [name, ms] : passTimes) text += "pass " + std::string(name) + " " + std::to_string(ms / frames) + "\n";
+    // Where a p99 comes from: the costliest frames, counted from the last reset.
+    std::vector<size_t> order(cpuTimes.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const size_t slowest = std::min<size_t>(8, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(slowest), order.end(),
+                      [](size_t a, size_t b) { return cpuTimes[a] > cpuTimes[b]; });
+    text += "# the costliest frames, number:CPU ms:";
+    for (size_t i = 0; i < slowest; ++i) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, " %zu:%.2f", order[i], static_cast<double>(cpuTimes[order[i]]));
+        text += buf;
+    }
+    text += "\n";
     if (!writeFileAtomic(statsFile, text))
         std::fprintf(stderr, "cannot write the frame figures to %s\n", statsFile.c_str());
 }

@@ -13,6 +13,21 @@ bool sameCell(const TBoardLayer::TCell& a, const TBoardLayer::TCell& b) {
 }  // namespace
 
 bool TBoardLayer::draw(uint64_t k, const std::vector<TCell>& cells, int w, int h, const std::function<void()>& parts) {
+    if (!update(k, cells, w, h, parts)) return false;
+    plat::drawImage(img, 0, 0);
+    return true;
+}
+
+void TBoardLayer::show(float alpha, int x, int y, int w, int h) const {
+    if (!img || alpha <= 0 || w <= 0 || h <= 0) return;
+    plat::setAlpha(alpha);
+    plat::drawSubImageRect(img, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                           static_cast<float>(h), static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                           static_cast<float>(h));
+    plat::setAlpha(1);
+}
+
+bool TBoardLayer::update(uint64_t k, const std::vector<TCell>& cells, int w, int h, const std::function<void()>& parts) {
     const bool whole = !img || k != key || cells.size() != shown.size() || img->width != w || img->height != h;
     std::vector<size_t> changed;
     if (!whole)
@@ -33,12 +48,11 @@ bool TBoardLayer::draw(uint64_t k, const std::vector<TCell>& cells, int w, int h
             const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
             if (!plat::redrawImagePart(img, x0, y0, x1 - x0, y1 - y0, parts)) {
                 img.reset();
-                return draw(k, cells, w, h, parts);
+                return update(k, cells, w, h, parts);
             }
             shown[i] = b;
             ++patched;
         }
     }
-    plat::drawImage(img, 0, 0);
     return true;
 }

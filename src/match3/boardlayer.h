@@ -23,6 +23,10 @@ public:
     // screen units and may be clipped to the box of a changed cell. False,
     // with nothing drawn, where the renderer cannot draw into pictures.
     bool draw(uint64_t key, const std::vector<TCell>& cells, int w, int h, const std::function<void()>& parts);
+    // The same, brought up to date without showing it; then shown at an
+    // opacity over the box (x, y, w, h) alone (a border fading in).
+    bool update(uint64_t key, const std::vector<TCell>& cells, int w, int h, const std::function<void()>& parts);
+    void show(float alpha, int x, int y, int w, int h) const;
     void clear() { img.reset(); }
     // How often the picture was made whole, and patched (tests and benchmarks).
     int builds() const { return made; }

@@ -40,37 +40,54 @@ const TTileData* restingTile(const TTile& t) {
 constexpr int kTileShadow = 3;
 }  // namespace
 
-bool TM3Game::_stillPartsAtRest() const {
+float TM3Game::_stillBorderAlpha() const {
     static const bool plain = [] {
         const char* off = std::getenv("STARLIT_NO_STILL_LAYER");  // for measuring the plain way
         return off && *off;
     }();
-    if (plain || !stillLayerOn || !level || !level->backImg) return false;
+    if (plain || !stillLayerOn || !level || !level->backImg) return -1;
     // Made at one pixel a unit, the layer would show the tiles softer on a
     // larger display; a hardware renderer draws them directly as cheaply.
     if ((plat::displayWidth() != static_cast<int>(plat::virtualWidth()) ||
          plat::displayHeight() != static_cast<int>(plat::virtualHeight())) &&
         plat::rendererName() != "software")
-        return false;
+        return -1;
     for (const auto& row : level->tile)
         for (const auto& t : row)
-            if (t && (t->ta != 1 || t->ts != 1 || t->tr != 0)) return false;
+            if (t && (t->ta != 1 || t->ts != 1 || t->tr != 0)) return -1;
+    // The border fades in and out as one: every piece at the same opacity.
+    float alpha = -1;
     for (const auto& row : level->ramka)
-        for (const auto& f : row)
-            if (f && !f->lista.empty() && (f->a != 1 || f->s != 1)) return false;
-    return true;
+        for (const auto& f : row) {
+            if (!f || f->lista.empty()) continue;
+            if (f->s != 1 || f->a < 0 || f->a > 1 || (alpha >= 0 && f->a != alpha)) return -1;
+            alpha = f->a;
+        }
+    return alpha < 0 ? 1 : alpha;
 }
 
 bool TM3Game::_drawStillLayer() {
-    if (!_stillPartsAtRest()) return false;
+    const float borderAlpha = _stillBorderAlpha();
+    if (borderAlpha < 0) return false;
     uint64_t key = plat::layerKey(0, reinterpret_cast<uintptr_t>(level->backImg.get()));
+    // The border's box, where a fading border is shown from the layer.
+    int bx0 = 1 << 30, by0 = 1 << 30, bx1 = -(1 << 30), by1 = -(1 << 30);
     for (const auto& row : level->ramka)
         for (const auto& f : row) {
             if (!f || f->lista.empty()) continue;
             key = plat::layerKey(plat::layerKey(key, static_cast<uint64_t>(static_cast<int64_t>(f->x))),
                                  static_cast<uint64_t>(static_cast<int64_t>(f->y)));
-            for (const auto& piece : f->lista)
+            for (const auto& piece : f->lista) {
                 key = plat::layerKey(key, reinterpret_cast<uintptr_t>(piece ? piece->gfx.get() : nullptr));
+                if (!piece || !piece->gfx) continue;
+                const plat::TImage& g = *piece->gfx;
+                const int x = static_cast<int>(std::floor(static_cast<float>(static_cast<int>(f->x)) - g.handleX));
+                const int y = static_cast<int>(std::floor(static_cast<float>(static_cast<int>(f->y)) - g.handleY));
+                bx0 = std::min(bx0, x - 1);
+                by0 = std::min(by0, y - 1);
+                bx1 = std::max(bx1, x + g.width + 1);
+                by1 = std::max(by1, y + g.height + 1);
+            }
         }
     std::vector<TBoardLayer::TCell> cells;
     cells.reserve(static_cast<size_t>(level->rows) * static_cast<size_t>(level->cols));
@@ -89,13 +106,35 @@ bool TM3Game::_drawStillLayer() {
             cells.push_back(cell);
         }
     const int w = static_cast<int>(std::ceil(plat::virtualWidth())), h = static_cast<int>(std::ceil(plat::virtualHeight()));
-    const bool shown = stillLayer.draw(key, cells, w, h, [this] {
-        plat::drawImage(level->backImg, 0, 0);
-        for (const auto& row : level->tile)
-            for (const auto& t : row)
-                if (t && restingTile(*t)) t->drawOnlyTile(0, 1);
-        _drawRamka();
-    });
+    auto parts = [this](bool border) {
+        return [this, border] {
+            plat::drawImage(level->backImg, 0, 0);
+            for (const auto& row : level->tile)
+                for (const auto& t : row)
+                    if (t && restingTile(*t)) t->drawOnlyTile(0, 1);
+            if (!border) return;
+            // Drawn whole here; the layer is shown at the border's opacity.
+            for (const auto& row : level->ramka)
+                for (const auto& f : row)
+                    if (f && !f->lista.empty()) {
+                        const float a = f->a;
+                        f->a = 1;
+                        f->draw();
+                        f->a = a;
+                    }
+        };
+    };
+    bool shown = false;
+    if (borderAlpha >= 1) {
+        shown = stillLayer.draw(key, cells, w, h, parts(true));
+    } else if (bareLayer.draw(key, cells, w, h, parts(false))) {
+        // While the border fades, the layer with it stays ready and is shown
+        // over its box at the border's opacity: no frame draws it piece by piece.
+        shown = stillLayer.update(key, cells, w, h, parts(true));
+        if (shown) stillLayer.show(borderAlpha, bx0, by0, bx1 - bx0, by1 - by0);
+        else _drawRamka();
+        shown = true;
+    }
     stillLayerFrame = shown ? plat::framesPresented() + 1 : 0;
     return shown;
 }

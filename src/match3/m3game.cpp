@@ -77,6 +77,7 @@ void TM3Game::setLevel(const PLevel& l) {
     resetLevelState();
     // A new level may reuse the old one's memory: its picture is made afresh.
     stillLayer.clear();
+    bareLayer.clear();
     level = l;
     if (!l) return;
     l->m3Game = this;

@@ -75,6 +75,7 @@ public:
     // The backdrop, tiles and border in one picture (drawBack shows it when
     // they are still); off, they are drawn directly every frame.
     TBoardLayer stillLayer;
+    TBoardLayer bareLayer;  // the same without the border, under it while it fades
     bool stillLayerOn = true;
     void _drawLightened(const TChipList& chips);
 
@@ -277,7 +278,9 @@ private:
     void _control_CHAIN();
     void _control_CLICK();
     uint64_t stillLayerFrame = 0;  // the frame whose drawBack showed the layer, plus one
-    bool _stillPartsAtRest() const;
+    // The border's common opacity when the still layer can show the board
+    // (1 at rest); negative when the parts must be drawn directly.
+    float _stillBorderAlpha() const;
     void _drawTilesPass();
     void _drawChipsPass();
     void _drawChain();

@@ -2,11 +2,14 @@
 // look as drawing them directly does, and follow the board as it changes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "match3/background.h"
 #include "match3/boardimages.h"
 #include "match3/level.h"
+#include "match3/m3frame.h"
 #include "match3/m3game.h"
 #include "match3/tile.h"
 #include "platform/files.h"
@@ -43,6 +46,13 @@ protected:
         if (!here.empty()) plat::changeDir(here);
     }
     TTile& at(int r, int c) { return *game.level->getTile(r, c); }
+    // A border cell with pieces to draw.
+    TM3Frame& borderPiece() {
+        for (auto& row : game.level->ramka)
+            for (auto& f : row)
+                if (f && !f->lista.empty()) return *f;
+        throw std::runtime_error("no border");
+    }
 
     std::vector<uint32_t> frame(bool fromLayer) {
         game.stillLayerOn = fromLayer;
@@ -113,7 +123,40 @@ TEST_F(StillLayer, FadingOrScaledPartsAreDrawnDirectly) {
     at(4, 4).ta = 0.5f;
     expectSameAsDirect("a fading tile");
     at(4, 4).ta = 1;
-    game.level->setFrameAlpha(0.5f);
-    expectSameAsDirect("a fading border");
+    borderPiece().s = 0.5f;
+    expectSameAsDirect("a shrunk border piece");
+    borderPiece().s = 1;
     EXPECT_EQ(game.stillLayer.builds(), builds);
+}
+
+// A border fading in or out is shown as one picture: the layer without it
+// under the layer with it at its opacity, so every pixel lies between the
+// board without the border and with it. (Drawn piece by piece, the seams where
+// pieces overlap showed through.) Neither picture is made again as the
+// opacity steps.
+TEST_F(StillLayer, AFadingBorderFadesAsOnePicture) {
+    game.level->setFrameAlpha(0);
+    const auto bare = frame(false);
+    EXPECT_EQ(largestDifference(frame(true), bare), 0) << "no border";
+    game.level->setFrameAlpha(1);
+    const auto whole = frame(false);
+    for (float a : {0.3f, 0.75f}) {
+        game.level->setFrameAlpha(a);
+        const auto layered = frame(true);
+        ASSERT_EQ(layered.size(), bare.size());
+        int most = 0;
+        for (size_t i = 0; i < bare.size(); ++i)
+            for (int s = 0; s < 24; s += 8) {
+                const float from = static_cast<float>((bare[i] >> s) & 0xff), to = static_cast<float>((whole[i] >> s) & 0xff);
+                const float want = from + a * (to - from);
+                most = std::max(most, static_cast<int>(std::lround(std::fabs(want - static_cast<float>((layered[i] >> s) & 0xff)))));
+            }
+        EXPECT_LE(most, 2) << "border at " << a;
+    }
+    EXPECT_EQ(game.stillLayer.builds(), 1);
+    EXPECT_EQ(game.bareLayer.builds(), 1);
+    // A piece out of step with the rest draws the border directly.
+    game.level->setFrameAlpha(0.5f);
+    borderPiece().a = 0.25f;
+    expectSameAsDirect("one piece apart");
 }

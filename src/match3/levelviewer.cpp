@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/framestats.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -125,13 +126,19 @@ public:
 
     void draw() override {
         plat::resetDrawState();
-        board.drawBack();
-        board.draw();
+        plat::profiledPass("back", [&] { board.drawBack(); });
+        plat::profiledPass("board", [&] { board.draw(); });
         if (effects) {
-            drawAllEffects();
-            if (lightning && lightning->draw()) lightning.reset();
+            plat::profiledPass("effects", [] { drawAllEffects(); });
+            plat::profiledPass("lightning", [&] {
+                if (lightning && lightning->draw()) lightning.reset();
+            });
         }
         if (!font) return;
+        plat::profiledPass("status line", [&] { _drawStatusLine(); });
+    }
+
+    void _drawStatusLine() {
         plat::resetDrawState();
         std::string line = std::string(kTypeNames[type]) + "   score " + std::to_string(score) + "   moves " +
                            std::to_string(board.movesPlayed) + "   layers left " +

@@ -24,9 +24,15 @@ public:
     // with nothing drawn, where the renderer cannot draw into pictures.
     bool draw(uint64_t key, const std::vector<TCell>& cells, int w, int h, const std::function<void()>& parts);
     // The same, brought up to date without showing it; then shown at an
-    // opacity over the box (x, y, w, h) alone (a border fading in).
+    // opacity over some boxes alone (a border fading in).
+    struct TBox {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
     bool update(uint64_t key, const std::vector<TCell>& cells, int w, int h, const std::function<void()>& parts);
-    void show(float alpha, int x, int y, int w, int h) const;
+    void show(float alpha, const std::vector<TBox>& boxes) const;
+    // Boxes that cover `boxes` (within w x h) in blocks of `block` units,
+    // none overlapping another: each pixel is shown once.
+    static std::vector<TBox> blockCover(const std::vector<TBox>& boxes, int w, int h, int block = 16);
     void clear() { img.reset(); }
     // How often the picture was made whole, and patched (tests and benchmarks).
     int builds() const { return made; }

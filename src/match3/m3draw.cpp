@@ -70,8 +70,8 @@ bool TM3Game::_drawStillLayer() {
     const float borderAlpha = _stillBorderAlpha();
     if (borderAlpha < 0) return false;
     uint64_t key = plat::layerKey(0, reinterpret_cast<uintptr_t>(level->backImg.get()));
-    // The border's box, where a fading border is shown from the layer.
-    int bx0 = 1 << 30, by0 = 1 << 30, bx1 = -(1 << 30), by1 = -(1 << 30);
+    // The border's pieces' boxes, where a fading border is shown from the layer.
+    std::vector<TBoardLayer::TBox> pieces;
     for (const auto& row : level->ramka)
         for (const auto& f : row) {
             if (!f || f->lista.empty()) continue;
@@ -83,10 +83,7 @@ bool TM3Game::_drawStillLayer() {
                 const plat::TImage& g = *piece->gfx;
                 const int x = static_cast<int>(std::floor(static_cast<float>(static_cast<int>(f->x)) - g.handleX));
                 const int y = static_cast<int>(std::floor(static_cast<float>(static_cast<int>(f->y)) - g.handleY));
-                bx0 = std::min(bx0, x - 1);
-                by0 = std::min(by0, y - 1);
-                bx1 = std::max(bx1, x + g.width + 1);
-                by1 = std::max(by1, y + g.height + 1);
+                if (borderAlpha < 1) pieces.push_back({x - 1, y - 1, g.width + 2, g.height + 2});
             }
         }
     std::vector<TBoardLayer::TCell> cells;
@@ -131,7 +128,7 @@ bool TM3Game::_drawStillLayer() {
         // While the border fades, the layer with it stays ready and is shown
         // over its box at the border's opacity: no frame draws it piece by piece.
         shown = stillLayer.update(key, cells, w, h, parts(true));
-        if (shown) stillLayer.show(borderAlpha, bx0, by0, bx1 - bx0, by1 - by0);
+        if (shown) stillLayer.show(borderAlpha, TBoardLayer::blockCover(pieces, w, h));
         else _drawRamka();
         shown = true;
     }

@@ -2,6 +2,7 @@
 // look as drawing them directly does, and follow the board as it changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -159,4 +160,38 @@ TEST_F(StillLayer, AFadingBorderFadesAsOnePicture) {
     game.level->setFrameAlpha(0.5f);
     borderPiece().a = 0.25f;
     expectSameAsDirect("one piece apart");
+}
+
+// The boxes a fading border is shown over cover each of its pieces' pixels
+// exactly once (a pixel shown twice would come out at the wrong opacity), and
+// nothing far from them.
+TEST(StillLayerCover, CoversEveryPieceOnceAndLittleElse) {
+    using TBox = TBoardLayer::TBox;
+    const struct {
+        const char* what;
+        std::vector<TBox> pieces;
+        int most;  // pixels covered at most
+    } cases[] = {
+        {"nothing", {}, 0},
+        {"one piece inside a block", {{3, 3, 5, 5}}, 16 * 16},
+        {"a ring of overlapping pieces", {{100, 100, 60, 20}, {150, 100, 60, 20}, {100, 110, 20, 90}, {190, 110, 20, 90},
+                                          {100, 190, 110, 20}}, (8 * 8 - 3 * 3) * 16 * 16},  // not the hole
+        {"past the screen's edges", {{-10, -10, 30, 30}, {1010, 760, 40, 40}}, 2 * 32 * 32},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> shown(1024 * 768, 0);
+        int covered = 0;
+        for (const TBox& b : TBoardLayer::blockCover(c.pieces, 1024, 768)) {
+            ASSERT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= 1024 && b.y + b.h <= 768) << c.what;
+            for (int y = b.y; y < b.y + b.h; ++y)
+                for (int x = b.x; x < b.x + b.w; ++x) ++shown[y * 1024 + x];
+            covered += b.w * b.h;
+        }
+        EXPECT_LE(covered, c.most) << c.what;
+        EXPECT_EQ(*std::max_element(shown.begin(), shown.end()), c.pieces.empty() ? 0 : 1) << c.what;
+        for (const TBox& p : c.pieces)
+            for (int y = std::max(0, p.y); y < std::min(768, p.y + p.h); ++y)
+                for (int x = std::max(0, p.x); x < std::min(1024, p.x + p.w); ++x)
+                    ASSERT_EQ(shown[y * 1024 + x], 1) << c.what << " at " << x << "," << y;
+    }
 }

@@ -24,6 +24,7 @@
 #include "platform/font.h"
 #include "platform/framestats.h"
 #include "platform/input.h"
+#include "platform/scaleddraw.h"
 #include "world/profilemanager.h"
 
 namespace {
@@ -365,8 +366,13 @@ void TMainGame::_drawPowerUps() {
             }
         } else {
             // A slot this level cannot charge stands dimmed.
-            if (!chipTab[i]) plat::setAlpha(0.45f);
-            drawAt(empty, x, y);
+            if (!chipTab[i]) {
+                // Faded the same every frame: from a copy made once at that opacity.
+                plat::setAlpha(0.45f);
+                if (empty) plat::drawImageAtSize(empty, x, y);
+            } else {
+                drawAt(empty, x, y);
+            }
             plat::setAlpha(1);
             if (full && level && powerUpMax[i] > 0 && level->powerUp[i] > 0) {
                 const int H = full->height;

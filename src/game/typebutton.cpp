@@ -5,6 +5,7 @@
 
 #include "app/ekran.h"
 #include "app/globals.h"
+#include "platform/scaleddraw.h"
 
 namespace {
 constexpr float kDeg = 3.14159265f / 180.0f;
@@ -75,8 +76,9 @@ void TTypeButton::draw() const {
     if (power >= 1) {
         plat::drawImage(img, static_cast<float>(x), static_cast<float>(y));
     } else {
+        // Faded the same every frame of the cooldown: from a copy made once.
         plat::setAlpha(0.3f);
-        plat::drawImage(img, static_cast<float>(x), static_cast<float>(y));
+        plat::drawImageAtSize(img, static_cast<float>(x), static_cast<float>(y));
         plat::setAlpha(1);
         const int l = std::clamp(static_cast<int>(std::max(0.0f, power) * kH), 0, kH);
         if (l > 0)

@@ -145,6 +145,9 @@ void TM3Game::randomizeAll() {
         if (!t) continue;
         if (t->_odpad == d) t->_odpad.reset();
         if (t->_flyingTile == d) t->_flyingTile.reset();
+        // A falling chip may come to rest in the cell before its discard ends;
+        // a puzzle piece that landed then was not let go, so it goes now.
+        if (t->chip && t->chip->state.empty() && !t->chip->isCarried()) t->checkIfPuzzle();
         if (d->special || d->doNotReplace || t->kind() == 0 || t->chip) continue;
         if (d->refill) t->setChip(newChip(d->refill));
         else RandomMyChip(*t);

@@ -186,3 +186,27 @@ TEST(Gravity, PuzzlePiecesAreCollectedOnlyWhenTheyLand) {
         EXPECT_TRUE(g.at(0, 1).chip) << type;
     }
 }
+
+TEST(Gravity, APuzzlePieceThatLandsOnAFallingDiscardIsCollectedWhenItEnds) {
+    for (int type : {MATCH_SWAP, MATCH_CHAIN, MATCH_GROUP}) {
+        seedRnd(17);
+        TTestGame g;
+        g.play({"P#",
+                ".#",
+                "A#"},
+               type);
+        // The bottom chip falls off the board (a crossfire's own cell); the
+        // piece already on its way down comes to rest there before it has gone.
+        g.CROSS_FAKE(g.tile(2, 0));
+        ASSERT_TRUE(g.tile(2, 0)->_odpad) << type;
+        PChip piece = g.at(0, 0).chip;
+        for (int i = 0; i < 600 && g.at(2, 0).chip != piece; ++i) g.frame();
+        ASSERT_EQ(g.at(2, 0).chip, piece) << type;
+        EXPECT_TRUE(g.tile(2, 0)->_odpad) << type;
+        ASSERT_TRUE(g.toRest()) << type;
+        g.frame();
+        EXPECT_EQ(g.rec.puzzles, 1) << type;
+        EXPECT_EQ(g.puzzles, 0) << type << ": " << g.picture()[2];
+        EXPECT_TRUE(g.goalsMet()) << type;
+    }
+}

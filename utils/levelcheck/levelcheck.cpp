@@ -6,7 +6,12 @@
 // is 0 only when every level passes.
 //
 //   levelcheck [--games N] [--match-type swap|chain|group|all] [--mode timed|relaxed|both]
-//              [-j N] [--csv FILE] [--seed S] [--game-dir DIR] [--verbose] LEVEL.lvl... | --all
+//              [-j N] [--csv FILE] [--seed S] [--game-dir DIR] [--modest] [--verbose] LEVEL.lvl... | --all
+//
+// --modest plays as the quest bot does (one of the few best moves, now and
+// then any move). A game that runs out of moves or level time without its
+// goals met is counted apart ("unfinished"): in the relaxed mode nothing else
+// would ever end it, so a level with one fails.
 //
 // Level files on the command line are taken from the folder the command was
 // started in; --all checks every level of data/stages.dat. The game folder is
@@ -42,7 +47,8 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "levelcheck: %s\n"
                  "usage: levelcheck [--games N] [--match-type swap|chain|group|all] [--mode timed|relaxed|both]\n"
-                 "                  [-j N] [--csv FILE] [--seed S] [--game-dir DIR] [--verbose] LEVEL.lvl... | --all\n",
+                 "                  [-j N] [--csv FILE] [--seed S] [--game-dir DIR] [--modest] [--verbose]\n"
+                 "                  LEVEL.lvl... | --all\n",
                  why);
     return 2;
 }
@@ -91,7 +97,7 @@ struct TTask {
 // One game's outcome, as a worker hands it back.
 struct TOutcome {
     int32_t task = -1;
-    int32_t won = 0, stuck = 0, moves = 0, score = 0;
+    int32_t won = 0, stuck = 0, unfinished = 0, moves = 0, score = 0;
     double seconds = 0;
     char detail[200] = {};  // the verbose line's tail
 };
@@ -108,6 +114,8 @@ TOutcome playOne(TLevelRun& run, const std::vector<std::string>& files, const TT
     TRunResult r = run.play(lim);
     o.won = r.won;
     o.stuck = r.end == "stuck";
+    // Over the budget without an end: the relaxed mode's clock would never have stopped it.
+    o.unfinished = r.end == "moves" || (r.end == "time" && !t.timed);
     o.moves = r.moves;
     o.score = r.score;
     o.seconds = r.seconds;
@@ -191,7 +199,7 @@ int main(int argc, char** argv) {
     int games = 20;
     unsigned seed = 1;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    bool all = false, verbose = false;
+    bool all = false, verbose = false, modest = false;
     std::vector<bool> modes;
     std::vector<int> types;
     std::string dir, csvPath;
@@ -235,6 +243,8 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return usage("--game-dir needs a folder");
             dir = v[0] == '/' ? v : plat::joinPath(start, v);
+        } else if (a == "--modest") {
+            modest = true;
         } else if (a == "--verbose") {
             verbose = true;
             plat::setLogVerbose(true);
@@ -281,6 +291,7 @@ int main(int argc, char** argv) {
 
     static const char* const kNames[] = {"swap", "chain", "group"};
     TLevelRun run;
+    run.bot.modest = modest;
 
     // What the loader had to mend is a broken level, however well it then plays.
     std::vector<char> passes(files.size(), 1), readable(files.size() * 3, 1);
@@ -320,7 +331,7 @@ int main(int argc, char** argv) {
         }
         std::fprintf(csv,
                      "level,place,match_type,mode,games,wins,win_rate,mean_moves,median_moves,mean_seconds,"
-                     "p90_seconds,p90_moves,score_p10,score_p25,score_p50,score_p75,score_p90,stuck\n");
+                     "p90_seconds,p90_moves,score_p10,score_p25,score_p50,score_p75,score_p90,stuck,unfinished\n");
     }
     size_t next = 0;
     for (size_t f = 0; f < files.size(); ++f)
@@ -329,12 +340,13 @@ int main(int argc, char** argv) {
                 if (!readable[f * 3 + static_cast<size_t>(type)]) continue;
                 std::vector<int> moves, wonScores, scores;
                 std::vector<double> seconds;
-                int wins = 0, stuck = 0;
+                int wins = 0, stuck = 0, unfinished = 0;
                 for (int g = 0; g < games; ++g, ++next) {
                     const TOutcome& o = outcomes[next];
                     if (verbose) std::printf("  game %d: %s\n", g + 1, o.detail);
                     wins += o.won;
                     stuck += o.stuck;
+                    unfinished += o.unfinished;
                     moves.push_back(o.moves);
                     seconds.push_back(o.seconds);
                     scores.push_back(o.score);
@@ -352,15 +364,16 @@ int main(int argc, char** argv) {
                             files[f].c_str(), kNames[type], mode, games, wins, 100.0 * wins / n, sumMoves / n,
                             sumSeconds / n, percentile(sc, 10), percentile(sc, 50), percentile(sc, 90));
                 if (stuck) std::printf(", stuck boards %d", stuck);
+                if (unfinished) std::printf(", unfinished %d", unfinished);
                 std::printf("\n");
                 if (csv)
-                    std::fprintf(csv, "%s,%s,%s,%s,%d,%d,%.3f,%.1f,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d\n",
+                    std::fprintf(csv, "%s,%s,%s,%s,%d,%d,%.3f,%.1f,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d\n",
                                  csvField(files[f]).c_str(), places[f].c_str(), kNames[type], mode, games, wins,
                                  wins / n, sumMoves / n, percentile(moves, 50), sumSeconds / n,
                                  percentile(seconds, 90), percentile(moves, 90), percentile(sc, 10),
                                  percentile(sc, 25), percentile(sc, 50), percentile(sc, 75), percentile(sc, 90),
-                                 stuck);
-                if (wins == 0 || stuck) passes[f] = 0;
+                                 stuck, unfinished);
+                if (wins == 0 || stuck || unfinished) passes[f] = 0;
             }
     if (csv) std::fclose(csv);
     const int winnable = static_cast<int>(std::count(passes.begin(), passes.end(), 1));

@@ -506,6 +506,22 @@ PLevel readLevel(TRCMFile& f, TM3Board* board, const std::string& matchType) {
     if (groupWithoutKinds) L.problem("group mode without available chips: chips are kept as they are");
     if (keptKinds) plat::debugLog("level: group mode keeps " + std::to_string(keptKinds) + " puzzle piece(s) and coin(s)");
 
+    // A save can catch a puzzle piece as it lands where it is collected; read
+    // back at rest there it would never land again, and the level could not be won.
+    if (!f.getString("level::data::matchType").empty()) {
+        int stranded = 0;
+        for (const auto& row : L.tile)
+            for (const auto& t : row)
+                if (t->chip && t->chip->isPuzzle() && L.tileBelowIsEmpty(t->r, t->c)) {
+                    t->chip.reset();
+                    ++L.puzzles;
+                    ++stranded;
+                }
+        if (stranded)
+            plat::debugLog("level: the saved board held " + std::to_string(stranded) +
+                           " puzzle piece(s) where they leave the board; counted as collected");
+    }
+
     // ---- creators ----
     int n = f.getInt("level::chipCreators::i");
     PRCMGroup cg = f.getGroup(splitKey("level::chipCreators::i"));

@@ -172,6 +172,22 @@ TEST(Level, GroupModeKeepsFiveKindsButNeverItsGoals) {
     EXPECT_EQ(chipAt(s, 0, 0), 8);
 }
 
+TEST(Level, ASavedBoardCountsAPieceLeftWhereItLeavesAsCollected) {
+    TTestBoard b;
+    // Pieces on the bottom row and over a hole, and one resting on a chip.
+    const std::vector<std::string> tiles = {"1 1 1", "1 0 1"}, chips = {"2 50 50", "50 0 3"};
+    PLevel saved = loadLevelText(levelText(2, 3, tiles, chips, "\t\tmatchType = \"CHAIN\"\n\t\tpuzzles = 1\n"), &b,
+                                 "CHAIN");
+    EXPECT_EQ(chipAt(saved, 1, 0), 0);
+    EXPECT_EQ(chipAt(saved, 0, 1), 0);
+    EXPECT_EQ(chipAt(saved, 0, 2), 50);
+    EXPECT_EQ(saved->puzzles, 3);
+    // A level file is left as it is written (the data check names such a piece).
+    PLevel file = loadLevelText(levelText(2, 3, tiles, chips), &b, "CHAIN");
+    EXPECT_EQ(chipAt(file, 1, 0), 50);
+    EXPECT_EQ(file->puzzles, 0);
+}
+
 TEST(Level, GroupModeWithoutAvailableKindsKeepsTheChips) {
     TTestBoard b;
     TLogCapture log;

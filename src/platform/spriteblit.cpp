@@ -97,6 +97,7 @@ inline uint32_t mix(uint32_t a, uint32_t b, uint32_t f) {
 struct TRow {
     uint32_t* dst;
     int n;
+    int x;                 // the screen column of dst[0]
     int32_t u, v, du, dv;  // 16.16, in the padded copy, of the first pixel and per pixel
 };
 
@@ -152,6 +153,80 @@ template <bool Add, bool Lit = false>
 }
 
 #if defined(__SSE2__)
+// A row's premultiplied colours, a pixel's four channels as sixteen-bit
+// lanes (64 bits), blended four pixels at a time: sixteen-bit lanes hold
+// every product (at most 255 x 256), so nothing carries into a neighbour.
+// A colour of nothing leaves its pixel as it was, as a skipped pixel would.
+template <bool Add, bool Lit>
+class TBlend4 {
+public:
+    TBlend4(const TMods& m, const TMods& lit)
+        : mods_(_mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+                               static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
+                               static_cast<short>(m.r), static_cast<short>(m.a))),
+          litMods_(_mm_setr_epi16(static_cast<short>(lit.b), static_cast<short>(lit.g), static_cast<short>(lit.r), 0,
+                                  static_cast<short>(lit.b), static_cast<short>(lit.g), static_cast<short>(lit.r), 0)) {}
+
+    // Four pixels' colours (two in each of `lo` and `hi`) onto `dst`.
+    __m128i operator()(__m128i lo, __m128i hi, __m128i dst) const {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i sl = _mm_srli_epi16(_mm_mullo_epi16(lo, mods_), 8);
+        const __m128i sh = _mm_srli_epi16(_mm_mullo_epi16(hi, mods_), 8);
+        if constexpr (Add) {
+            // The target's own opacity stays, as the renderer's additive blend leaves it.
+            return _mm_adds_epu8(dst, _mm_and_si128(_mm_packus_epi16(sl, sh), _mm_set1_epi32(0x00ffffff)));
+        } else {
+            // Each pixel's opacity across its four lanes.
+            auto keepOf = [](__m128i sv) {
+                const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                       _MM_SHUFFLE(3, 3, 3, 3));
+                return _mm_sub_epi16(_mm_set1_epi16(256), _mm_add_epi16(sa, _mm_srli_epi16(sa, 7)));
+            };
+            const __m128i ul = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keepOf(sl)), 8);
+            const __m128i uh = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keepOf(sh)), 8);
+            __m128i out = _mm_packus_epi16(_mm_add_epi16(sl, ul), _mm_add_epi16(sh, uh));
+            // The light lands on the blended pixel as a second pass would.
+            if constexpr (Lit)
+                out = _mm_adds_epu8(out, _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(lo, litMods_), 8),
+                                                          _mm_srli_epi16(_mm_mullo_epi16(hi, litMods_), 8)));
+            return out;
+        }
+    }
+
+    // `n` colours onto the pixels from `d` on.
+    void row(uint32_t* d, const uint64_t* c, int n) const {
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 2));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(lo, hi), _mm_setzero_si128())) == 0xffff) continue;
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), (*this)(lo, hi, dst));
+        }
+        if (i == n) return;
+        // The last few through a padded copy.
+        uint64_t cs[4] = {};
+        uint32_t ds[4] = {};
+        std::memcpy(cs, c + i, static_cast<size_t>(n - i) * 8);
+        std::memcpy(ds, d + i, static_cast<size_t>(n - i) * 4);
+        const __m128i out = (*this)(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cs)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(cs + 2)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(ds)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ds), out);
+        std::memcpy(d + i, ds, static_cast<size_t>(n - i) * 4);
+    }
+
+private:
+    const __m128i mods_, litMods_;
+};
+
+// Room for a row's colours (a row is never wider than the screen it is cut to).
+inline uint64_t* rowColours(int n) {
+    static std::vector<uint64_t> colours;
+    if (colours.size() < static_cast<size_t>(n)) colours.resize(static_cast<size_t>(n));
+    return colours.data();
+}
+
 // The same four channels at a time: sixteen-bit lanes hold every product
 // (at most 255 x 256), so nothing carries into a neighbour.
 // Upright: `mixed` holds the row's two source rows mixed already (see
@@ -221,76 +296,132 @@ void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit
     }
 }
 
-// Turned and grown to twice its size or more (a shock ring's glow as it
-// spreads): the picture changes little from one pixel to the next, so every
-// other pixel of a row is sampled and the one between takes the mean of its
-// two neighbours (sampled itself at the picture's edge). The blend is
-// blitRow's.
-template <bool Add, bool Lit>
-void blitRowGrown(const TRow& row, const TSource& s, const TMods& m, const TMods& lit) {
-    const int pitch = s.w + 2;
-    const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
-    constexpr int32_t half = 1 << 15;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i mods = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
-                                        static_cast<short>(m.a), 0, 0, 0, 0);
-    const __m128i litMods = _mm_setr_epi16(static_cast<short>(lit.b), static_cast<short>(lit.g),
-                                           static_cast<short>(lit.r), 0, 0, 0, 0, 0);
-    const __m128i noAlpha = _mm_setr_epi32(0x00ffffff, 0, 0, 0);
-    auto inside = [&](int32_t u, int32_t v) {
-        return static_cast<uint32_t>(u - half) < umax && static_cast<uint32_t>(v - half) < vmax;
-    };
-    auto weights = [](int f) {
+// A grown row's colours (nothing outside the picture), kept for the row
+// below the next.
+struct TSampledRow {
+    int lo = 0, hi = -1;  // screen columns held
+    std::vector<uint64_t> c;
+    std::vector<uint8_t> ok;  // the column was inside the picture
+    void reset(int from, int n) {
+        lo = from;
+        hi = from + n - 1;
+        c.assign(static_cast<size_t>(std::max(0, n)), 0);
+        ok.assign(static_cast<size_t>(std::max(0, n)), 0);
+    }
+    bool at(int x, __m128i& out) const {
+        if (x < lo || x > hi || !ok[static_cast<size_t>(x - lo)]) return false;
+        out = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&c[static_cast<size_t>(x - lo)]));
+        return true;
+    }
+};
+
+// Turned and grown to one and a half times its size or more (a shock ring's
+// glow as it spreads): the picture changes little from one pixel to the
+// next, so every other pixel of every other row is sampled; a pixel between
+// two sampled ones takes their mean (it is sampled itself at the picture's
+// edge). The blend is blitRow's.
+class TGrownRows {
+public:
+    explicit TGrownRows(const TSource& s)
+        : s_(s), pitch_(s.w + 2), umax_(static_cast<uint32_t>(s.w) << 16), vmax_(static_cast<uint32_t>(s.h) << 16) {}
+
+    // A sampled row's colours: every other pixel, and the mean between.
+    void sampled(const TRow& row, TSampledRow& keep) const {
+        keep.reset(row.x, row.n);
+        int32_t u = row.u, v = row.v;
+        __m128i a = zero();
+        bool haveA = false;  // `a` holds pixel i's sample, carried from the step before
+        auto kept = [&](__m128i h, int i) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&keep.c[static_cast<size_t>(i)]), h);
+            keep.ok[static_cast<size_t>(i)] = 1;
+        };
+        for (int i = 0; i < row.n; i += 2, u += 2 * row.du, v += 2 * row.dv) {
+            const bool inA = inside(u, v);
+            if (inA && !haveA) a = sample(u, v);
+            if (inA) kept(a, i);
+            if (i + 1 >= row.n) break;
+            const int32_t ub = u + row.du, vb = v + row.dv, uc = ub + row.du, vc = vb + row.dv;
+            const bool inC = i + 2 < row.n && inside(uc, vc);
+            const __m128i c = inC ? sample(uc, vc) : zero();
+            if (inside(ub, vb)) kept(inA && inC ? _mm_avg_epu16(a, c) : sample(ub, vb), i + 1);
+            a = c;
+            haveA = inC;
+        }
+    }
+
+    // The colours of a row between two sampled ones: the mean of the pixels above and below.
+    void between(const TRow& row, const TSampledRow& above, const TSampledRow& below, uint64_t* out) const {
+        int32_t u = row.u, v = row.v;
+        for (int i = 0; i < row.n; ++i, u += row.du, v += row.dv) {
+            out[i] = 0;
+            if (!inside(u, v)) continue;
+            __m128i a, b;
+            const int x = row.x + i;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i),
+                             above.at(x, a) && below.at(x, b) ? _mm_avg_epu16(a, b) : sample(u, v));
+        }
+    }
+
+private:
+    const TSource& s_;
+    const int pitch_;
+    const uint32_t umax_, vmax_;
+    static constexpr int32_t kHalf = 1 << 15;
+
+    static __m128i zero() { return _mm_setzero_si128(); }
+    bool inside(int32_t u, int32_t v) const {
+        return static_cast<uint32_t>(u - kHalf) < umax_ && static_cast<uint32_t>(v - kHalf) < vmax_;
+    }
+    static __m128i weights(int f) {
         const __m128i w = _mm_shufflelo_epi16(_mm_cvtsi32_si128((256 - f) | f << 16), _MM_SHUFFLE(1, 1, 0, 0));
         return _mm_unpacklo_epi32(w, w);
-    };
+    }
     // The premultiplied colour at (u, v) in the low four lanes.
-    auto sample = [&](int32_t u, int32_t v) {
-        const uint32_t* p = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch) + (u >> 16);
+    __m128i sample(int32_t u, int32_t v) const {
+        const uint32_t* p = s_.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch_) + (u >> 16);
         uint64_t top, bottom;
         std::memcpy(&top, p, 8);
-        std::memcpy(&bottom, p + pitch, 8);
-        if ((top | bottom) == 0) return zero;
-        const __m128i t16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
-        const __m128i b16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+        std::memcpy(&bottom, p + pitch_, 8);
+        if ((top | bottom) == 0) return zero();
+        const __m128i t16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero());
+        const __m128i b16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero());
         const __m128i wy = weights((v >> 8) & 255);
         const __m128i col = _mm_srli_epi16(
             _mm_add_epi16(_mm_mullo_epi16(t16, _mm_unpacklo_epi64(wy, wy)), _mm_mullo_epi16(b16, _mm_unpackhi_epi64(wy, wy))),
             8);
         const __m128i h = _mm_mullo_epi16(col, weights((u >> 8) & 255));
         return _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
-    };
-    auto put = [&](__m128i h, uint32_t& px) {
-        const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(h, mods), 8);
-        const int sa = _mm_extract_epi16(src, 3);
-        if (!Lit && sa == 0) return;
-        const __m128i dst = _mm_cvtsi32_si128(static_cast<int>(px));
-        __m128i out;
-        if constexpr (Add) {
-            out = _mm_adds_epu8(dst, _mm_and_si128(_mm_packus_epi16(src, zero), noAlpha));
+    }
+};
+
+// Rows by0..by1 of a grown, turned picture; `rowAt` gives a row (false: none).
+template <bool Add, bool Lit, class RowAt>
+void blitGrown(int by0, int by1, const RowAt& rowAt, const TSource& s, const TMods& m, const TMods& lit) {
+    const TGrownRows rows(s);
+    const TBlend4<Add, Lit> blend(m, lit);
+    static TSampledRow kept[2];
+    TSampledRow* above = &kept[0];
+    TSampledRow* below = &kept[1];
+    TRow row;
+    if (rowAt(by0, row)) {
+        rows.sampled(row, *above);
+        blend.row(row.dst, above->c.data(), row.n);
+    } else {
+        above->reset(0, 0);
+    }
+    for (int Y = by0 + 1; Y <= by1; Y += 2) {
+        if (Y + 1 <= by1 && rowAt(Y + 1, row)) {
+            rows.sampled(row, *below);
+            blend.row(row.dst, below->c.data(), row.n);
         } else {
-            const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - (sa + (sa >> 7))));
-            const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), 8);
-            out = _mm_packus_epi16(_mm_add_epi16(src, under), zero);
-            if constexpr (Lit) out = _mm_adds_epu8(out, _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(h, litMods), 8), zero));
+            below->reset(0, 0);
         }
-        px = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
-    };
-    uint32_t* d = row.dst;
-    int32_t u = row.u, v = row.v;
-    __m128i a = zero;
-    bool haveA = false;  // `a` holds pixel i's sample, carried from the step before
-    for (int i = 0; i < row.n; i += 2, u += 2 * row.du, v += 2 * row.dv) {
-        const bool inA = inside(u, v);
-        if (inA && !haveA) a = sample(u, v);
-        if (inA) put(a, d[i]);
-        if (i + 1 >= row.n) break;
-        const int32_t ub = u + row.du, vb = v + row.dv, uc = ub + row.du, vc = vb + row.dv;
-        const bool inC = i + 2 < row.n && inside(uc, vc);
-        const __m128i c = inC ? sample(uc, vc) : zero;
-        if (inside(ub, vb)) put(inA && inC ? _mm_avg_epu16(a, c) : sample(ub, vb), d[i + 1]);
-        a = c;
-        haveA = inC;
+        if (rowAt(Y, row)) {
+            uint64_t* c = rowColours(row.n);
+            rows.between(row, *above, *below, c);
+            blend.row(row.dst, c, row.n);
+        }
+        std::swap(above, below);
     }
 }
 #else
@@ -348,40 +479,14 @@ void blitRowExact(const TRow& row, const TSource& s, const TMods& m, const TMods
     const uint32_t* texels = s.px.data() + static_cast<size_t>(v) * static_cast<size_t>(s.w + 2);
     uint32_t* d = row.dst;
     const __m128i zero = _mm_setzero_si128();
-    const __m128i mods = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
-                                        static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
-                                        static_cast<short>(m.r), static_cast<short>(m.a));
-    const __m128i litMods = _mm_setr_epi16(static_cast<short>(lit.b), static_cast<short>(lit.g),
-                                           static_cast<short>(lit.r), 0, static_cast<short>(lit.b),
-                                           static_cast<short>(lit.g), static_cast<short>(lit.r), 0);
-    const __m128i noAlpha = _mm_set1_epi32(0x00ffffff);
-    const __m128i full = _mm_set1_epi16(256);
+    const TBlend4<Add, Lit> blend(m, lit);
     int i = first;
     for (; i + 4 <= last; i += 4) {
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + u0 + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(t, zero)) == 0xffff) continue;  // clear: nothing lands
-        const __m128i tl = _mm_unpacklo_epi8(t, zero), th = _mm_unpackhi_epi8(t, zero);
-        const __m128i sl = _mm_srli_epi16(_mm_mullo_epi16(tl, mods), 8);
-        const __m128i sh = _mm_srli_epi16(_mm_mullo_epi16(th, mods), 8);
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i out;
-        if constexpr (Add) {
-            out = _mm_adds_epu8(dst, _mm_and_si128(_mm_packus_epi16(sl, sh), noAlpha));
-        } else {
-            // Each pixel's opacity across its four lanes.
-            auto keepOf = [&](__m128i sv) {
-                const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)),
-                                                       _MM_SHUFFLE(3, 3, 3, 3));
-                return _mm_sub_epi16(full, _mm_add_epi16(sa, _mm_srli_epi16(sa, 7)));
-            };
-            const __m128i ul = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keepOf(sl)), 8);
-            const __m128i uh = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keepOf(sh)), 8);
-            out = _mm_packus_epi16(_mm_add_epi16(sl, ul), _mm_add_epi16(sh, uh));
-            if constexpr (Lit)
-                out = _mm_adds_epu8(out, _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(tl, litMods), 8),
-                                                          _mm_srli_epi16(_mm_mullo_epi16(th, litMods), 8)));
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         blend(_mm_unpacklo_epi8(t, zero), _mm_unpackhi_epi8(t, zero), dst));
     }
     if (i < last) {
         // The last few one at a time; the texel row is its own mix at no offset.
@@ -486,22 +591,36 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
     const int32_t du = static_cast<int32_t>(std::lround(dudx * 65536)), dv = static_cast<int32_t>(std::lround(dvdx * 65536));
     const double umin = 0.5, vmin = 0.5, umax = s->w + 0.5, vmax = s->h + 0.5;
     auto* base = static_cast<uint8_t*>(out->pixels);
-    // Two pixels or more a texel (turned: the upright rows have their own way).
-    [[maybe_unused]] const bool grown = static_cast<double>(du) * du + static_cast<double>(dv) * dv <= 0.25 * 65536.0 * 65536.0;
+    // A pixel and a half or more a texel (turned: the upright rows have their own way).
+    [[maybe_unused]] const bool grown = static_cast<double>(du) * du + static_cast<double>(dv) * dv <= 65536.0 * 65536.0 / 2.25;
     const double invU = std::fabs(dudx) < 1e-12 ? 0 : 1 / dudx, invV = std::fabs(dvdx) < 1e-12 ? 0 : 1 / dvdx;
-    for (int Y = by0; Y <= by1; ++Y) {
+    auto rowAt = [&](int Y, TRow& row) {
         const double u0 = uAt(bx0, Y), v0 = vAt(bx0, Y);
         int lo = bx0, hi = bx1;
         narrow(u0 - bx0 * dudx, dudx, invU, umin, umax, lo, hi);
         narrow(v0 - bx0 * dvdx, dvdx, invV, vmin, vmax, lo, hi);
-        if (lo > hi) continue;
-        TRow row;
+        if (lo > hi) return false;
         row.dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(Y) * static_cast<size_t>(out->pitch)) + lo;
         row.n = hi - lo + 1;
+        row.x = lo;
         row.u = floorInt((u0 + (lo - bx0) * dudx) * 65536);
         row.v = floorInt((v0 + (lo - bx0) * dvdx) * 65536);
         row.du = du;
         row.dv = dv;
+        return true;
+    };
+#if defined(__SSE2__)
+    // Turned and grown: every other row from the rows either side.
+    if (grown && dv != 0) {
+        if (j.mode == SDL_BLENDMODE_ADD) blitGrown<true, false>(by0, by1, rowAt, *s, m, lit);
+        else if (withLight) blitGrown<false, true>(by0, by1, rowAt, *s, m, lit);
+        else blitGrown<false, false>(by0, by1, rowAt, *s, m, lit);
+        return true;
+    }
+#endif
+    for (int Y = by0; Y <= by1; ++Y) {
+        TRow row;
+        if (!rowAt(Y, row)) continue;
 #if defined(__SSE2__)
         if (dv == 0 && du == 65536 && (row.u & 0xffff) == 0 && (row.v & 0xffff) == 0) {
             if (j.mode == SDL_BLENDMODE_ADD) blitRowExact<true, false>(row, *s, m, lit);
@@ -518,14 +637,6 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
             else blitRowUpright<false, false>(row, *s, m, lit, mixed);
             continue;
         }
-#if defined(__SSE2__)
-        if (grown) {
-            if (j.mode == SDL_BLENDMODE_ADD) blitRowGrown<true, false>(row, *s, m, lit);
-            else if (withLight) blitRowGrown<false, true>(row, *s, m, lit);
-            else blitRowGrown<false, false>(row, *s, m, lit);
-            continue;
-        }
-#endif
         if (j.mode == SDL_BLENDMODE_ADD) blitRow<true>(row, *s, m);
         else if (withLight) blitRow<false, true>(row, *s, m, lit);
         else blitRow<false>(row, *s, m);

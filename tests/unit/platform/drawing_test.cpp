@@ -455,7 +455,9 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
                  {"second frame, grown", strip, 1, 2.5f, 2.5f, 0, 1, 255, 255, 255, plat::BLEND_ALPHA},
                  {"mirrored upright, grown", round, 0, -1.6f, 1.6f, 0, 0.9f, 255, 220, 160, plat::BLEND_LIGHT},
                  {"second frame, turned, glowing", strip, 1, 2, 2, 75, 0.7f, 255, 255, 255, plat::BLEND_LIGHT},
-                 // Grown well up and turned: every other pixel sampled, the ones between the mean.
+                 // Grown by a half or more and turned: every other pixel of every other row
+                 // sampled, the ones between the mean.
+                 {"turned, grown by a half", round, 0, 1.55f, 1.55f, 65, 0.9f, 255, 255, 255, plat::BLEND_ALPHA},
                  {"turned, grown well up", round, 0, 2.4f, 2.4f, 140, 0.9f, 255, 255, 255, plat::BLEND_ALPHA},
                  {"turned, grown well up, glowing", round, 0, 3.1f, 3.1f, -25, 0.8f, 255, 190, 90, plat::BLEND_LIGHT},
                  // At its own size on a whole pixel each pixel is a texel, four at a time.

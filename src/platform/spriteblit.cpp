@@ -510,22 +510,32 @@ inline int ceilInt(double x) {
     return t + (x > t);
 }
 
-// The columns [lo, hi] of a row where lo0 <= f0 + x * d < hi0 (x whole);
-// `inv` is 1 / d, worked out once per picture.
-void narrow(double f0, double d, double inv, double lo0, double hi0, int& lo, int& hi) {
-    if (std::fabs(d) < 1e-12) {
-        if (f0 < lo0 || f0 >= hi0) hi = lo - 1;
-        return;
+// The columns [lo, hi] of a row where lo0 <= f0 + x * d < hi0 (x whole),
+// for a picture's step `d` across a row: the division and the order of the
+// ends worked out once, each row only cut.
+class TSpan {
+public:
+    TSpan(double d, double lo0, double hi0) : flat_(std::fabs(d) < 1e-12), lo0_(lo0), hi0_(hi0) {
+        if (flat_) return;
+        inv_ = 1 / d;
+        if (inv_ < 0) std::swap(lo0_, hi0_);  // the far end first: the cut's ends come out in order
     }
-    double a = (lo0 - f0) * inv, b = (hi0 - f0) * inv;
-    if (a > b) std::swap(a, b);
-    // Ends far beyond the row stay inside int.
-    a = std::clamp(a, -1e9, 1e9);
-    b = std::clamp(b, -1e9, 1e9);
-    // A pixel either side spare: the per-pixel test decides at the edge.
-    lo = std::max(lo, floorInt(a) - 1);
-    hi = std::min(hi, ceilInt(b) + 1);
-}
+    void cut(double f0, int& lo, int& hi) const {
+        if (flat_) {
+            if (f0 < lo0_ || f0 >= hi0_) hi = lo - 1;
+            return;
+        }
+        // Ends far beyond the row stay inside int.
+        const double a = std::clamp((lo0_ - f0) * inv_, -1e9, 1e9), b = std::clamp((hi0_ - f0) * inv_, -1e9, 1e9);
+        // A pixel either side spare: the per-pixel test decides at the edge.
+        lo = std::max(lo, floorInt(a) - 1);
+        hi = std::min(hi, ceilInt(b) + 1);
+    }
+
+private:
+    bool flat_;
+    double lo0_, hi0_, inv_ = 0;
+};
 }  // namespace
 
 bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
@@ -593,12 +603,14 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
     auto* base = static_cast<uint8_t*>(out->pixels);
     // A pixel and a half or more a texel (turned: the upright rows have their own way).
     [[maybe_unused]] const bool grown = static_cast<double>(du) * du + static_cast<double>(dv) * dv <= 65536.0 * 65536.0 / 2.25;
-    const double invU = std::fabs(dudx) < 1e-12 ? 0 : 1 / dudx, invV = std::fabs(dvdx) < 1e-12 ? 0 : 1 / dvdx;
+    const TSpan spanU(dudx, umin, umax), spanV(dvdx, vmin, vmax);
+    // The row's first column in the copy's coordinates goes down by these a row.
+    const double u00 = uAt(bx0, 0), v00 = vAt(bx0, 0), dudy = kx * sn * fh, dvdy = ky * c * fv;
     auto rowAt = [&](int Y, TRow& row) {
-        const double u0 = uAt(bx0, Y), v0 = vAt(bx0, Y);
+        const double u0 = u00 + Y * dudy, v0 = v00 + Y * dvdy;
         int lo = bx0, hi = bx1;
-        narrow(u0 - bx0 * dudx, dudx, invU, umin, umax, lo, hi);
-        narrow(v0 - bx0 * dvdx, dvdx, invV, vmin, vmax, lo, hi);
+        spanU.cut(u0 - bx0 * dudx, lo, hi);
+        spanV.cut(v0 - bx0 * dvdx, lo, hi);
         if (lo > hi) return false;
         row.dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(Y) * static_cast<size_t>(out->pitch)) + lo;
         row.n = hi - lo + 1;

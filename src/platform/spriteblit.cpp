@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#define STARLIT_BLIT_AVX2 1
+#include <immintrin.h>
 #endif
 
 #include "platform/sdl_internal.h"
@@ -133,6 +138,160 @@ inline void blendPixel(uint32_t& o, uint32_t c, const TMods& m, const TMods& lit
     o = da << 24 | dr << 16 | dg << 8 | db;
 }
 
+#if defined(STARLIT_BLIT_AVX2)
+// The hot rows eight pixels at a time where the machine has AVX2, chosen once
+// at start (STARLIT_NO_AVX2=1 keeps the four-at-a-time rows, to compare): the
+// same sums in the same order, so the same pixels. Each returns how many of a
+// row's pixels it drew; the four-at-a-time rows take the rest.
+namespace avx2 {
+#define STARLIT_AVX2 __attribute__((target("avx2"))) inline
+
+// A pixel's four channels as sixteen-bit lanes, B, G, R, A, four pixels a
+// half: the order unpacking eight pixels leaves them in (0, 1, 4, 5 and 2, 3, 6, 7).
+STARLIT_AVX2 __m256i lanesOf(const TMods& m, bool withAlpha) {
+    const auto b = static_cast<short>(m.b), g = static_cast<short>(m.g), r = static_cast<short>(m.r),
+               a = static_cast<short>(withAlpha ? m.a : 0);
+    return _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+}
+
+// TBlend4's sums on eight pixels: `lo` holds pixels 0, 1, 4, 5 and `hi` 2, 3, 6, 7.
+template <bool Add, bool Lit>
+STARLIT_AVX2 __m256i blend8(__m256i lo, __m256i hi, __m256i dst, __m256i mods, __m256i litMods) {
+    const __m256i sl = _mm256_srli_epi16(_mm256_mullo_epi16(lo, mods), 8);
+    const __m256i sh = _mm256_srli_epi16(_mm256_mullo_epi16(hi, mods), 8);
+    if constexpr (Add) {
+        return _mm256_adds_epu8(dst, _mm256_and_si256(_mm256_packus_epi16(sl, sh), _mm256_set1_epi32(0x00ffffff)));
+    } else {
+        const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(256);
+        const __m256i al = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sl, 0xff), 0xff);
+        const __m256i ah = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sh, 0xff), 0xff);
+        const __m256i kl = _mm256_sub_epi16(full, _mm256_add_epi16(al, _mm256_srli_epi16(al, 7)));
+        const __m256i kh = _mm256_sub_epi16(full, _mm256_add_epi16(ah, _mm256_srli_epi16(ah, 7)));
+        const __m256i ul = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), kl), 8);
+        const __m256i uh = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), kh), 8);
+        __m256i out = _mm256_packus_epi16(_mm256_add_epi16(sl, ul), _mm256_add_epi16(sh, uh));
+        if constexpr (Lit)
+            out = _mm256_adds_epu8(out, _mm256_packus_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(lo, litMods), 8),
+                                                            _mm256_srli_epi16(_mm256_mullo_epi16(hi, litMods), 8)));
+        return out;
+    }
+}
+
+// A row's colours (sixteen-bit lanes, a pixel to 64 bits) onto `d`.
+template <bool Add, bool Lit>
+STARLIT_AVX2 int colourRow(uint32_t* d, const uint64_t* c, int n, const TMods& m, const TMods& lit) {
+    const __m256i mods = lanesOf(m, true), litMods = lanesOf(lit, false);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + i + 4));
+        if (_mm256_testz_si256(_mm256_or_si256(a, b), _mm256_or_si256(a, b))) continue;
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            blend8<Add, Lit>(_mm256_permute2x128_si256(a, b, 0x20), _mm256_permute2x128_si256(a, b, 0x31),
+                                             dst, mods, litMods));
+    }
+    return i;
+}
+
+// Whole texels onto pixels [first, last): blitRowExact's eight at a time.
+template <bool Add, bool Lit>
+STARLIT_AVX2 int exactRow(uint32_t* d, const uint32_t* texels, int first, int last, const TMods& m, const TMods& lit) {
+    const __m256i mods = lanesOf(m, true), litMods = lanesOf(lit, false), zero = _mm256_setzero_si256();
+    int i = first;
+    for (; i + 8 <= last; i += 8) {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + i));
+        if (_mm256_testz_si256(t, t)) continue;
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            blend8<Add, Lit>(_mm256_unpacklo_epi8(t, zero), _mm256_unpackhi_epi8(t, zero), dst, mods, litMods));
+    }
+    return i;
+}
+
+// (256 - f, f) for each pixel's weight f, spread over its four lanes in unpacked order.
+struct TWeights8 {
+    __m256i gLo, gHi, fLo, fHi;
+};
+STARLIT_AVX2 TWeights8 weights8(__m256i f) {
+    const __m256i g = _mm256_sub_epi32(_mm256_set1_epi32(256), f);
+    const __m256i g2 = _mm256_or_si256(g, _mm256_slli_epi32(g, 16)), f2 = _mm256_or_si256(f, _mm256_slli_epi32(f, 16));
+    return {_mm256_unpacklo_epi32(g2, g2), _mm256_unpackhi_epi32(g2, g2), _mm256_unpacklo_epi32(f2, f2),
+            _mm256_unpackhi_epi32(f2, f2)};
+}
+STARLIT_AVX2 __m256i mix16(__m256i a, __m256i b, __m256i g, __m256i f) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, g), _mm256_mullo_epi16(b, f)), 8);
+}
+
+// blitRow's sampling eight pixels at a time, the texels gathered. Upright:
+// from the row's two source rows mixed already.
+template <bool Add, bool Lit, bool Upright>
+STARLIT_AVX2 int sampledRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit, const uint32_t* mixed) {
+    if (row.n < 8) return 0;
+    const int pitch = s.w + 2;
+    const __m256i mods = lanesOf(m, true), litMods = lanesOf(lit, false), zero = _mm256_setzero_si256();
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), half = _mm256_set1_epi32(1 << 15);
+    // Inside the box: 0 <= u - half <= umax - 1, unsigned.
+    const __m256i uLast = _mm256_set1_epi32((s.w << 16) - 1), vLast = _mm256_set1_epi32((s.h << 16) - 1);
+    const __m256i pitches = _mm256_set1_epi32(pitch), byte = _mm256_set1_epi32(255);
+    // Steps wrap as the one-at-a-time sums do.
+    const auto du8 = static_cast<int32_t>(static_cast<uint32_t>(row.du) * 8u);
+    const auto dv8 = static_cast<int32_t>(static_cast<uint32_t>(row.dv) * 8u);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(row.u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(row.du)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(row.v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(row.dv)));
+    const int* texels = reinterpret_cast<const int*>(Upright ? mixed : s.px.data());
+    int i = 0;
+    for (; i + 8 <= row.n; i += 8, u = _mm256_add_epi32(u, _mm256_set1_epi32(du8)), v = _mm256_add_epi32(v, _mm256_set1_epi32(dv8))) {
+        const __m256i ur = _mm256_sub_epi32(u, half);
+        __m256i in = _mm256_cmpeq_epi32(_mm256_min_epu32(ur, uLast), ur);
+        __m256i at = _mm256_srai_epi32(u, 16);
+        if constexpr (!Upright) {
+            const __m256i vr = _mm256_sub_epi32(v, half);
+            in = _mm256_and_si256(in, _mm256_cmpeq_epi32(_mm256_min_epu32(vr, vLast), vr));
+            at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), pitches), at);
+        }
+        if (_mm256_testz_si256(in, in)) continue;
+        // Outside the box nothing is read and the colour is nothing: the pixel stays.
+        const __m256i p0 = _mm256_mask_i32gather_epi32(zero, texels, at, in, 4);
+        const __m256i p1 = _mm256_mask_i32gather_epi32(zero, texels + 1, at, in, 4);
+        const TWeights8 wx = weights8(_mm256_and_si256(_mm256_srli_epi32(u, 8), byte));
+        __m256i left[2] = {_mm256_unpacklo_epi8(p0, zero), _mm256_unpackhi_epi8(p0, zero)};
+        __m256i right[2] = {_mm256_unpacklo_epi8(p1, zero), _mm256_unpackhi_epi8(p1, zero)};
+        __m256i any = _mm256_or_si256(p0, p1);
+        if constexpr (!Upright) {
+            const __m256i q0 = _mm256_mask_i32gather_epi32(zero, texels + pitch, at, in, 4);
+            const __m256i q1 = _mm256_mask_i32gather_epi32(zero, texels + pitch + 1, at, in, 4);
+            any = _mm256_or_si256(any, _mm256_or_si256(q0, q1));
+            if (_mm256_testz_si256(any, any)) continue;
+            const TWeights8 wy = weights8(_mm256_and_si256(_mm256_srli_epi32(v, 8), byte));
+            left[0] = mix16(left[0], _mm256_unpacklo_epi8(q0, zero), wy.gLo, wy.fLo);
+            left[1] = mix16(left[1], _mm256_unpackhi_epi8(q0, zero), wy.gHi, wy.fHi);
+            right[0] = mix16(right[0], _mm256_unpacklo_epi8(q1, zero), wy.gLo, wy.fLo);
+            right[1] = mix16(right[1], _mm256_unpackhi_epi8(q1, zero), wy.gHi, wy.fHi);
+        } else if (_mm256_testz_si256(any, any)) {
+            continue;
+        }
+        const __m256i lo = mix16(left[0], right[0], wx.gLo, wx.fLo), hi = mix16(left[1], right[1], wx.gHi, wx.fHi);
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.dst + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row.dst + i), blend8<Add, Lit>(lo, hi, dst, mods, litMods));
+    }
+    return i;
+}
+#undef STARLIT_AVX2
+}  // namespace avx2
+#endif
+
+// On once at start where the machine has AVX2; tests and A/B runs switch it.
+struct TWide {
+    bool on = false;
+    TWide() {
+#if defined(STARLIT_BLIT_AVX2)
+        const char* no = std::getenv("STARLIT_NO_AVX2");
+        on = __builtin_cpu_supports("avx2") && !(no && *no && std::strcmp(no, "0") != 0);
+#endif
+    }
+} wide;
+
 template <bool Add, bool Lit = false>
 [[maybe_unused]] void blitRowPlain(const TRow& row, const TSource& s, const TMods& m, const TMods& lit = {}) {
     const int pitch = s.w + 2;
@@ -161,7 +320,9 @@ template <bool Add, bool Lit>
 class TBlend4 {
 public:
     TBlend4(const TMods& m, const TMods& lit)
-        : mods_(_mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+        : m_(m),
+          lit_(lit),
+          mods_(_mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
                                static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
                                static_cast<short>(m.r), static_cast<short>(m.a))),
           litMods_(_mm_setr_epi16(static_cast<short>(lit.b), static_cast<short>(lit.g), static_cast<short>(lit.r), 0,
@@ -196,6 +357,9 @@ public:
     // `n` colours onto the pixels from `d` on.
     void row(uint32_t* d, const uint64_t* c, int n) const {
         int i = 0;
+#if defined(STARLIT_BLIT_AVX2)
+        if (wide.on) i = avx2::colourRow<Add, Lit>(d, c, n, m_, lit_);
+#endif
         for (; i + 4 <= n; i += 4) {
             const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
             const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 2));
@@ -217,6 +381,7 @@ public:
     }
 
 private:
+    const TMods m_, lit_;
     const __m128i mods_, litMods_;
 };
 
@@ -245,9 +410,15 @@ void blitRow(const TRow& row, const TSource& s, const TMods& m, const TMods& lit
     const __m128i litMods = _mm_setr_epi16(static_cast<short>(lit.b), static_cast<short>(lit.g),
                                            static_cast<short>(lit.r), 0, 0, 0, 0, 0);
     const __m128i noAlpha = _mm_setr_epi32(0x00ffffff, 0, 0, 0);
-    int32_t u = row.u, v = row.v;
+    int i = 0;
+#if defined(STARLIT_BLIT_AVX2)
+    if (wide.on) i = avx2::sampledRow<Add, Lit, Upright>(row, s, m, lit, mixed);
+#endif
+    // Wrapping as the steps one at a time would.
+    auto u = static_cast<int32_t>(static_cast<uint32_t>(row.u) + static_cast<uint32_t>(row.du) * static_cast<uint32_t>(i));
+    auto v = static_cast<int32_t>(static_cast<uint32_t>(row.v) + static_cast<uint32_t>(row.dv) * static_cast<uint32_t>(i));
     uint32_t* d = row.dst;
-    for (int i = 0; i < row.n; ++i, u += row.du, v += row.dv) {
+    for (; i < row.n; ++i, u += row.du, v += row.dv) {
         // Weights: w(256 - f, f) spread as [256 - f] x 4 then [f] x 4.
         auto weights = [](int f) {
             const __m128i w = _mm_shufflelo_epi16(_mm_cvtsi32_si128((256 - f) | f << 16), _MM_SHUFFLE(1, 1, 0, 0));
@@ -481,6 +652,9 @@ void blitRowExact(const TRow& row, const TSource& s, const TMods& m, const TMods
     const __m128i zero = _mm_setzero_si128();
     const TBlend4<Add, Lit> blend(m, lit);
     int i = first;
+#if defined(STARLIT_BLIT_AVX2)
+    if (wide.on) i = avx2::exactRow<Add, Lit>(d, texels + u0, first, last, m, lit);
+#endif
     for (; i + 4 <= last; i += 4) {
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + u0 + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(t, zero)) == 0xffff) continue;  // clear: nothing lands
@@ -666,6 +840,18 @@ void forgetBlitSources(SDL_Texture* tex) {
         }
     }
 }
+
+bool blitWideAvailable() {
+#if defined(STARLIT_BLIT_AVX2)
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+void setBlitWide(bool on) { wide.on = on && blitWideAvailable(); }
+
+bool blitWide() { return wide.on; }
 
 void clearBlitSources() {
     sources.map.clear();

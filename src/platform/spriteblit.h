@@ -36,5 +36,11 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& job);
 // A texture goes away: its premultiplied copies with it.
 void forgetBlitSources(SDL_Texture* tex);
 void clearBlitSources();
+// Eight pixels at a time where the machine has AVX2 (on unless
+// STARLIT_NO_AVX2 is set); the same pixels either way. Switching on where it
+// is missing does nothing.
+bool blitWideAvailable();
+void setBlitWide(bool on);
+bool blitWide();
 
 }  // namespace plat

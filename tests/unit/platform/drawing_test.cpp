@@ -9,6 +9,7 @@
 
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/spriteblit.h"
 #include "platform/spriteblitter.h"
 #include "platform/layercache.h"
 #include "platform/scaleddraw.h"
@@ -438,6 +439,16 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
         for (size_t i = 0; i < a.size(); ++i) off += largestDifference({a[i]}, {b[i]}) > 48;
         EXPECT_LT(off, kW * kH / 50) << what;
     };
+    // Eight pixels at a time (where the machine has AVX2) must give the very
+    // pixels of four at a time: the third shot is our blitter with it off.
+    const bool wide = plat::blitWideAvailable();
+    const int shotsTaken = wide ? 3 : 2;
+    const auto sameAsNarrow = [&](const std::vector<uint32_t>* shots, const char* what) {
+        if (!wide) return;
+        int differ = 0;
+        for (size_t i = 0; i < shots[1].size(); ++i) differ += shots[1][i] != shots[2][i];
+        EXPECT_EQ(differ, 0) << what;
+    };
     const struct {
         const char* what;
         plat::PImage img;
@@ -466,10 +477,11 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
                  {"own size, whole pixel, cut by the edge", strip, 1, 1, 1, 0, 0.8f, 120, 200, 255, plat::BLEND_ALPHA,
                   -3, 30}};
     for (const auto& p : poses) {
-        std::vector<uint32_t> shots[2];
-        for (int k = 0; k < 2; ++k) {
+        std::vector<uint32_t> shots[3];
+        for (int k = 0; k < shotsTaken; ++k) {
             backdrop();
-            plat::setSpriteBlitter(k == 1);
+            plat::setSpriteBlitter(k >= 1);
+            plat::setBlitWide(k == 1);
             plat::setColor(p.r, p.g, p.b);
             plat::setAlpha(p.alpha);
             plat::setBlend(p.blend);
@@ -481,6 +493,7 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
             shots[k] = shot();
         }
         looksAlike(shots[0], shots[1], p.what);
+        sameAsNarrow(shots, p.what);
     }
     // A glow and its light in one pass look as the two draws did.
     const struct {
@@ -490,15 +503,16 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
                     {"lit, turned", 52, 2.2f, 60.3f, 44.6f},
                     {"lit, own size, whole pixel", 0, 1, 59, 45}};
     for (const auto& lp : litPoses) {
-        std::vector<uint32_t> shots[2];
-        for (int k = 0; k < 2; ++k) {
+        std::vector<uint32_t> shots[3];
+        for (int k = 0; k < shotsTaken; ++k) {
             backdrop();
-            plat::setSpriteBlitter(k == 1);
+            plat::setSpriteBlitter(k >= 1);
+            plat::setBlitWide(k == 1);
             plat::setColor(255, 190, 90);
             plat::setAlpha(0.8f);
             plat::setScale(lp.scale, lp.scale);
             plat::setRotation(lp.turn);
-            if (k == 1) {
+            if (k >= 1) {
                 plat::drawImageLit(round, lp.x, lp.y, 0.55f);
             } else {
                 plat::drawImage(round, lp.x, lp.y);
@@ -511,7 +525,9 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
             shots[k] = shot();
         }
         looksAlike(shots[0], shots[1], lp.what);
+        sameAsNarrow(shots, lp.what);
     }
+    plat::setBlitWide(wide);
     // Cut by the viewport as the renderer cuts: nothing changes outside it.
     backdrop();
     const std::vector<uint32_t> before = shot();

@@ -286,6 +286,7 @@ struct TWide {
     bool on = false;
     TWide() {
 #if defined(STARLIT_BLIT_AVX2)
+        __builtin_cpu_init();  // this runs before main: the features may not be read yet
         const char* no = std::getenv("STARLIT_NO_AVX2");
         on = __builtin_cpu_supports("avx2") && !(no && *no && std::strcmp(no, "0") != 0);
 #endif

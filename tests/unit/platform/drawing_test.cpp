@@ -441,7 +441,7 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
     };
     // Eight pixels at a time (where the machine has AVX2) must give the very
     // pixels of four at a time: the third shot is our blitter with it off.
-    const bool wide = plat::blitWideAvailable();
+    const bool wide = plat::blitWideAvailable(), wasWide = plat::blitWide();
     const int shotsTaken = wide ? 3 : 2;
     const auto sameAsNarrow = [&](const std::vector<uint32_t>* shots, const char* what) {
         if (!wide) return;
@@ -527,7 +527,7 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
         looksAlike(shots[0], shots[1], lp.what);
         sameAsNarrow(shots, lp.what);
     }
-    plat::setBlitWide(wide);
+    plat::setBlitWide(wasWide);
     // Cut by the viewport as the renderer cuts: nothing changes outside it.
     backdrop();
     const std::vector<uint32_t> before = shot();

@@ -476,25 +476,30 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
                  {"own size, whole pixel, glowing", round, 0, 1, 1, 0, 0.7f, 255, 150, 60, plat::BLEND_LIGHT, 61, 44},
                  {"own size, whole pixel, cut by the edge", strip, 1, 1, 1, 0, 0.8f, 120, 200, 255, plat::BLEND_ALPHA,
                   -3, 30}};
-    for (const auto& p : poses) {
+    // Shot 0 by the renderer, 1 by our blitter, 2 by our blitter four pixels at a time.
+    const auto compareWays = [&](const char* what, const auto& draw) {
         std::vector<uint32_t> shots[3];
         for (int k = 0; k < shotsTaken; ++k) {
             backdrop();
             plat::setSpriteBlitter(k >= 1);
             plat::setBlitWide(k == 1);
+            draw(k >= 1);
+            plat::setSpriteBlitter(false);
+            plat::resetDrawState();
+            shots[k] = shot();
+        }
+        looksAlike(shots[0], shots[1], what);
+        sameAsNarrow(shots, what);
+    };
+    for (const auto& p : poses)
+        compareWays(p.what, [&](bool) {
             plat::setColor(p.r, p.g, p.b);
             plat::setAlpha(p.alpha);
             plat::setBlend(p.blend);
             plat::setScale(p.sx, p.sy);
             plat::setRotation(p.rotation);
             plat::drawImage(p.img, p.x, p.y, p.frame);
-            plat::setSpriteBlitter(false);
-            plat::resetDrawState();
-            shots[k] = shot();
-        }
-        looksAlike(shots[0], shots[1], p.what);
-        sameAsNarrow(shots, p.what);
-    }
+        });
     // A glow and its light in one pass look as the two draws did.
     const struct {
         const char* what;
@@ -502,17 +507,13 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
     } litPoses[] = {{"lit, upright", 0, 2.2f, 60.3f, 44.6f},
                     {"lit, turned", 52, 2.2f, 60.3f, 44.6f},
                     {"lit, own size, whole pixel", 0, 1, 59, 45}};
-    for (const auto& lp : litPoses) {
-        std::vector<uint32_t> shots[3];
-        for (int k = 0; k < shotsTaken; ++k) {
-            backdrop();
-            plat::setSpriteBlitter(k >= 1);
-            plat::setBlitWide(k == 1);
+    for (const auto& lp : litPoses)
+        compareWays(lp.what, [&](bool ours) {
             plat::setColor(255, 190, 90);
             plat::setAlpha(0.8f);
             plat::setScale(lp.scale, lp.scale);
             plat::setRotation(lp.turn);
-            if (k >= 1) {
+            if (ours) {
                 plat::drawImageLit(round, lp.x, lp.y, 0.55f);
             } else {
                 plat::drawImage(round, lp.x, lp.y);
@@ -520,13 +521,7 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
                 plat::setAlpha(0.55f);
                 plat::drawImage(round, lp.x, lp.y);
             }
-            plat::setSpriteBlitter(false);
-            plat::resetDrawState();
-            shots[k] = shot();
-        }
-        looksAlike(shots[0], shots[1], lp.what);
-        sameAsNarrow(shots, lp.what);
-    }
+        });
     plat::setBlitWide(wasWide);
     // Cut by the viewport as the renderer cuts: nothing changes outside it.
     backdrop();

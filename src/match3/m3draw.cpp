@@ -16,6 +16,7 @@
 #include "platform/framestats.h"
 #include "platform/graphics.h"
 #include "platform/layercache.h"
+#include "platform/spriteblitter.h"
 
 namespace {
 void resetDraw() {
@@ -176,6 +177,16 @@ void TM3Game::_drawTilesPass() {
 }
 
 void TM3Game::_drawChipsPass() {
+    // The chips blend through our own blitter on the software renderer: at
+    // rest on the whole pixels the renderer would put them on; scaled and
+    // faded ones with no copy made for each size they pass through.
+    const bool wasBlitting = plat::spriteBlitter(), wasCutting = plat::spriteBlitterCuts();
+    plat::setSpriteBlitter(true, true);
+    _drawChips();
+    plat::setSpriteBlitter(wasBlitting, wasCutting);
+}
+
+void TM3Game::_drawChips() {
     TChipList group = groupUnderPointer();
     if (group.size() < 3) group.clear();
     for (auto& row : level->tile)

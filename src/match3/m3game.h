@@ -283,6 +283,7 @@ private:
     float _stillBorderAlpha() const;
     void _drawTilesPass();
     void _drawChipsPass();
+    void _drawChips();
     void _drawChain();
     void _drawBoardEffects();
     void coinCheck();

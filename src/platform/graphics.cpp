@@ -50,6 +50,7 @@ struct TGfxState {
     bool fullScreen = false;
     bool software = false;  // the software renderer: scaled, turned and tinted pictures go through the sprite cache
     bool spriteBlit = false;  // blended pictures through our own blitter (software renderer only)
+    bool spriteCut = false;   // and those upright at their own size on whole pixels, as the renderer cuts
     uint8_t light = 0;        // drawImageLit's additive pass, asked of the blitter
     bool lightDrawn = false;  // and the blitter drew it
 } st;
@@ -449,11 +450,13 @@ void getScale(float& sx, float& sy) {
     sy = st.sy;
 }
 void setRotation(float d) { st.rot = d; }
-void setSpriteBlitter(bool on) {
+void setSpriteBlitter(bool on, bool cut) {
     static const bool off = SDL_getenv("STARLIT_NO_SPRITE_BLIT") != nullptr;  // for measuring the plain way
     st.spriteBlit = on && !off;
+    st.spriteCut = st.spriteBlit && cut;
 }
 bool spriteBlitter() { return st.spriteBlit; }
+bool spriteBlitterCuts() { return st.spriteCut; }
 float getRotation() { return st.rot; }
 void setHandle(float x, float y) {
     st.hx = x;
@@ -776,7 +779,7 @@ bool drawTurned(SDL_Texture* tex, const TImage* img, const SDL_Rect& src, const 
 }  // namespace
 
 void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy, float w, float h, float hx,
-                       float hy, bool opaque, const TImage* img) {
+                       float hy, bool opaque, const TImage* img, const TSpriteSource* made) {
     if (!st.ren || !tex || st.alpha <= 0 || drawingIsOff) return;
     float asx = std::fabs(st.sx), asy = std::fabs(st.sy);
     if (asx == 0 || asy == 0) return;
@@ -803,9 +806,11 @@ void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy
         if (mode == SDL_BLENDMODE_NONE && covers) st.clearPending = false;
         else flushClear();
     }
-    if (st.software && st.spriteBlit && mode != SDL_BLENDMODE_NONE && img) {
+    if (st.software && st.spriteBlit && mode != SDL_BLENDMODE_NONE && (img || made)) {
         const uint8_t light = mode == SDL_BLENDMODE_BLEND ? st.light : 0;
-        const TBlitJob job{tex, img, src, dst, hxs * psx, hys * psy, st.rot, flip, st.r, st.g, st.b, alpha, mode, clipPixels(), light};
+        const TBlitJob job{tex,  img,  src,   dst,  hxs * psx,    hys * psy, st.rot,           flip,
+                           st.r, st.g, st.b,  alpha, mode,        clipPixels(), light, made ? *made : TSpriteSource{},
+                           st.spriteCut};
         if (blitSprite(st.ren, st.win, job)) {
             st.lightDrawn = light > 0;
             return;
@@ -894,6 +899,11 @@ struct TShadowCache {
         uint8_t alpha;
         std::shared_ptr<TTextureRef> tex;  // frame f in cell f, each cell the frame over its shadow
         int cellW, cellH, cols;
+        std::vector<uint32_t> pixels;  // the texture's (ARGB, cols * cellW a row), for our own blitter
+        TSpriteSource made() const {
+            const int pitch = cols * cellW;
+            return {pixels.data(), pitch, pitch > 0 ? static_cast<int>(pixels.size()) / pitch : 0};
+        }
     };
     std::vector<TShadow> shadows;
     std::vector<TComposed> composed;
@@ -991,7 +1001,7 @@ const TShadowCache::TComposed* composedPicture(const TImage& img, int dx, int dy
         c.noSource = true;
         return nullptr;
     }
-    TShadowCache::TComposed cp{dx, dy, alpha, nullptr, img.width + std::abs(dx), img.height + std::abs(dy), 1};
+    TShadowCache::TComposed cp{dx, dy, alpha, nullptr, img.width + std::abs(dx), img.height + std::abs(dy), 1, {}};
     cp.cols = std::clamp(4096 / cp.cellW, 1, img.frames);
     const int rows = (img.frames + cp.cols - 1) / cp.cols;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, cp.cols * cp.cellW, rows * cp.cellH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -1020,6 +1030,11 @@ const TShadowCache::TComposed* composedPicture(const TImage& img, int dx, int dy
                         (static_cast<uint32_t>(std::lround(ao * 255)) << 24) | channel(16) | channel(8) | channel(0);
                 }
         }
+        cp.pixels.resize(static_cast<size_t>(out->w) * static_cast<size_t>(out->h));
+        for (int y = 0; y < out->h; ++y)
+            std::memcpy(cp.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(out->w),
+                        static_cast<const uint8_t*>(out->pixels) + static_cast<size_t>(y) * static_cast<size_t>(out->pitch),
+                        static_cast<size_t>(out->w) * 4);
         cp.tex = wrapTexture(textureFromSurface(out, true));
         SDL_FreeSurface(out);
     }
@@ -1038,7 +1053,8 @@ bool drawFromScaledCopy(const PImage& img, const SDL_Rect& src, float x, float y
         const char* off = SDL_getenv("STARLIT_NO_SCALED_COPIES");  // for measuring the plain way
         return off && *off;
     }();
-    if (plain) return false;
+    // Our own blitter scales and fades in its one blend: no copy to make.
+    if (plain || st.spriteBlit) return false;
     if (!st.software || !st.ren || st.rot != 0 || st.sx <= 0 || st.sy <= 0 || st.blend == BLEND_SOLID ||
         st.r != 255 || st.g != 255 || st.b != 255)
         return false;
@@ -1085,15 +1101,19 @@ void drawImageShadowed(const PImage& img, float x, float y, int frame, float dx,
     if (atRest) {
         if (const auto* cp = composedPicture(*img, idx, idy, sa)) {
             const SDL_Rect cell{(frame % cp->cols) * cp->cellW, (frame / cp->cols) * cp->cellH, cp->cellW, cp->cellH};
+            const TSpriteSource made = cp->made();
             drawTextureRegion(cp->tex->tex, cell, x, y, static_cast<float>(cp->cellW), static_cast<float>(cp->cellH),
-                              img->handleX + std::max(0, -idx), img->handleY + std::max(0, -idy));
+                              img->handleX + std::max(0, -idx), img->handleY + std::max(0, -idy), false, nullptr,
+                              made.pixels ? &made : nullptr);
             return;
         }
     } else if (st.blend == BLEND_ALPHA && sa > 0 && drawFromScaledCopy(img, src, x, y, dx, dy, sa)) {
         return;
     }
     const uint8_t r = st.r, g = st.g, b = st.b;
-    if (const auto* sh = shadowPicture(*img, sa)) {
+    // Our own blitter tints for nothing: the shadow is the picture in black.
+    const auto* sh = st.software && st.spriteBlit ? nullptr : shadowPicture(*img, sa);
+    if (sh) {
         st.r = st.g = st.b = 255;  // the picture is black already: no tint
         drawTextureRegion(sh->tex->tex, src, x + dx, y + dy, static_cast<float>(img->width),
                           static_cast<float>(img->height), img->handleX, img->handleY);

@@ -37,9 +37,11 @@ SDL_Window* sdlWindow();
 // Draws a texture region with the current drawing state. `dx, dy` is the
 // drawing position in virtual units, `w, h` the unscaled size, `hx, hy` the
 // handle; an `opaque` texture has no transparent pixel. `img`, the picture
-// behind the texture, lets a turned picture be drawn from a made copy.
+// behind the texture, lets a turned picture be drawn from a made copy;
+// `made`, the pixels of a texture we made ourselves, lets our own blitter draw it.
+struct TSpriteSource;
 void drawTextureRegion(SDL_Texture* tex, const SDL_Rect& src, float dx, float dy, float w, float h, float hx,
-                       float hy, bool opaque = false, const TImage* img = nullptr);
+                       float hy, bool opaque = false, const TImage* img = nullptr, const TSpriteSource* made = nullptr);
 // Makes a texture from a surface (premultiplying nothing: transparent pixels
 // take their neighbours' colour so smooth scaling shows no dark fringes).
 // With `opaque` given, a surface without any transparent pixel becomes a

@@ -59,9 +59,9 @@ const TSource* sourceFor(const TBlitJob& j) {
     const TSourceKey key{j.tex, j.src.x, j.src.y, j.src.w, j.src.h};
     if (auto it = sources.map.find(key); it != sources.map.end()) return it->second.px.empty() ? nullptr : &it->second;
     if (j.src.w <= 0 || j.src.h <= 0 || j.src.w > kMaxSourceSide || j.src.h > kMaxSourceSide) return nullptr;
-    const TSpriteSource from = spriteSourceOf(*j.img);
-    if (!from.pixels || j.src.x < 0 || j.src.y < 0 || j.src.x + j.src.w > from.pitch ||
-        j.src.y + j.src.h > j.img->texHeight) {
+    const TSpriteSource from = j.img ? spriteSourceOf(*j.img) : j.made;
+    const int rows = j.img ? j.img->texHeight : j.made.rows;
+    if (!from.pixels || j.src.x < 0 || j.src.y < 0 || j.src.x + j.src.w > from.pitch || j.src.y + j.src.h > rows) {
         sources.map[key] = TSource{};  // asked once: the plain way from now on
         return nullptr;
     }
@@ -274,6 +274,50 @@ STARLIT_AVX2 int sampledRow(const TRow& row, const TSource& s, const TMods& m, c
         const __m256i lo = mix16(left[0], right[0], wx.gLo, wx.fLo), hi = mix16(left[1], right[1], wx.gHi, wx.fHi);
         const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.dst + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(row.dst + i), blend8<Add, Lit>(lo, hi, dst, mods, litMods));
+    }
+    return i;
+}
+// Two source rows mixed by the same weight, columns [k, k1]: mix's sums, eight
+// at a time. Returns the first column not done.
+STARLIT_AVX2 int mixRows(uint32_t* out, const uint32_t* top, int pitch, int k, int k1, uint32_t fy) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i gy = _mm256_set1_epi16(static_cast<short>(256 - fy)), wy = _mm256_set1_epi16(static_cast<short>(fy));
+    for (; k + 7 <= k1; k += 8) {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + k));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + k + pitch));
+        const __m256i lo = mix16(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(b, zero), gy, wy);
+        const __m256i hi = mix16(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(b, zero), gy, wy);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_packus_epi16(lo, hi));
+    }
+    return k;
+}
+
+// A picture at its own size, upright, between pixels: every pixel mixes the
+// same four texels' weights, so the texels are read in runs, not gathered.
+// The sums of the upright rows (the two source rows mixed, then the two
+// columns), so the same pixels. `top` is the row's first texel.
+template <bool Add, bool Lit>
+STARLIT_AVX2 int shiftedRow(uint32_t* d, const uint32_t* top, int pitch, int n, uint32_t fx, uint32_t fy, const TMods& m,
+                            const TMods& lit) {
+    const __m256i mods = lanesOf(m, true), litMods = lanesOf(lit, false), zero = _mm256_setzero_si256();
+    const __m256i gy = _mm256_set1_epi16(static_cast<short>(256 - fy)), wy = _mm256_set1_epi16(static_cast<short>(fy));
+    const __m256i gx = _mm256_set1_epi16(static_cast<short>(256 - fx)), wx = _mm256_set1_epi16(static_cast<short>(fx));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const uint32_t* p = top + i;
+        const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+        const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + pitch));
+        const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + pitch + 1));
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
+        if (_mm256_testz_si256(any, any)) continue;
+        const __m256i l0 = mix16(_mm256_unpacklo_epi8(t0, zero), _mm256_unpacklo_epi8(b0, zero), gy, wy);
+        const __m256i l1 = mix16(_mm256_unpackhi_epi8(t0, zero), _mm256_unpackhi_epi8(b0, zero), gy, wy);
+        const __m256i r0 = mix16(_mm256_unpacklo_epi8(t1, zero), _mm256_unpacklo_epi8(b1, zero), gy, wy);
+        const __m256i r1 = mix16(_mm256_unpackhi_epi8(t1, zero), _mm256_unpackhi_epi8(b1, zero), gy, wy);
+        const __m256i lo = mix16(l0, r0, gx, wx), hi = mix16(l1, r1, gx, wx);
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), blend8<Add, Lit>(lo, hi, dst, mods, litMods));
     }
     return i;
 }
@@ -619,7 +663,11 @@ void blitRowUpright(const TRow& row, const TSource& s, const TMods& m, const TMo
     const uint32_t* top = s.px.data() + static_cast<size_t>(row.v >> 16) * static_cast<size_t>(pitch);
     const uint32_t fy = (static_cast<uint32_t>(row.v) >> 8) & 255;
     mixed.resize(static_cast<size_t>(pitch));
-    for (int k = k0; k <= k1; ++k) mixed[k] = mix(top[k], top[k + pitch], fy);
+    int k = k0;
+#if defined(STARLIT_BLIT_AVX2)
+    if (wide.on) k = avx2::mixRows(mixed.data(), top, pitch, k, k1, fy);
+#endif
+    for (; k <= k1; ++k) mixed[k] = mix(top[k], top[k + pitch], fy);
 #if defined(__SSE2__)
     blitRow<Add, Lit, true>(row, s, m, lit, mixed.data());
 #else
@@ -711,10 +759,123 @@ private:
     bool flat_;
     double lo0_, hi0_, inv_ = 0;
 };
+
+// The job's tint at opacity `a` (0-255) as the rows take it.
+TMods modsOf(const TBlitJob& j, uint8_t a) {
+    auto mod = [](uint32_t ch, uint32_t m) { return ((ch + (ch >> 7)) * m) >> 8; };
+    const uint32_t ma = a + (a >> 7u);
+    return {ma, mod(j.r, ma), mod(j.g, ma), mod(j.b, ma)};
+}
+
+#if defined(__SSE2__)
+// Upright, unflipped, at its own size on a whole pixel (a chip, a spark at
+// scale 1): every row is a run of whole texels, so the box is cut to the clip
+// once and nothing is worked out a row. The rows the general way would take
+// for such a job, so the same pixels. False when the job is not such a one.
+bool blitWhole(SDL_Surface* out, const TBlitJob& j, const TSource& s) {
+    if (j.rot != 0 || j.flip != SDL_FLIP_NONE || j.dst.w != static_cast<float>(s.w) || j.dst.h != static_cast<float>(s.h))
+        return false;
+    // Far off any surface, the whole numbers below would not hold it.
+    if (!(std::fabs(j.dst.x) < 1e6f && std::fabs(j.dst.y) < 1e6f)) return false;
+    // The renderer cuts a place toward zero.
+    const float fx = j.cut ? std::trunc(j.dst.x) : j.dst.x, fy = j.cut ? std::trunc(j.dst.y) : j.dst.y;
+    if (fx != std::floor(fx) || fy != std::floor(fy)) return false;
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    SDL_Rect box{x0, y0, s.w, s.h}, clip{0, 0, out->w, out->h};
+    if (!SDL_IntersectRect(&clip, &j.clip, &clip) || !SDL_IntersectRect(&box, &clip, &box)) return true;
+    const TMods m = modsOf(j, j.alpha), lit = modsOf(j, j.light);
+    const bool withLight = j.mode == SDL_BLENDMODE_BLEND && j.light > 0;
+    auto* base = static_cast<uint8_t*>(out->pixels);
+    for (int Y = box.y; Y < box.y + box.h; ++Y) {
+        TRow row;
+        row.dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(Y) * static_cast<size_t>(out->pitch)) + box.x;
+        row.n = box.w;
+        row.x = box.x;
+        row.u = (box.x - x0 + 1) * 65536;
+        row.v = (Y - y0 + 1) * 65536;
+        row.du = 65536;
+        row.dv = 0;
+        if (j.mode == SDL_BLENDMODE_ADD) blitRowExact<true, false>(row, s, m, lit);
+        else if (withLight) blitRowExact<false, true>(row, s, m, lit);
+        else blitRowExact<false, false>(row, s, m, lit);
+    }
+    return true;
+}
+#endif
+
+#if defined(STARLIT_BLIT_AVX2)
+// A picture's columns (or rows) placed at `at` that the general rows draw,
+// within the screen's [lo, hi]: [first, last), and `f0`, the 16.16 step at
+// pixel 0 (the general rows' X + 1 - at, floored).
+inline bool shiftedRun(double at, int size, int lo, int hi, int32_t& f0, int& first, int& last) {
+    const double base = std::floor((1.0 - at) * 65536.0);
+    if (!(std::fabs(base) < 1e9)) return false;
+    f0 = static_cast<int32_t>(base);
+    // Drawn where half <= f0 + X * 65536 < size * 65536 + half.
+    const int64_t half = 1 << 15;
+    auto ceilDiv = [](int64_t n) { return n >= 0 ? (n + 65535) / 65536 : -((-n) / 65536); };
+    first = static_cast<int>(std::max<int64_t>(lo, ceilDiv(half - f0)));
+    last = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(hi) + 1, ceilDiv(int64_t{size} * 65536 + half - f0)));
+    return true;
+}
+
+// Upright, unflipped, at its own size between pixels (a spark drifting at
+// scale 1): every pixel mixes its four texels by the same weights, so the
+// rows read runs of texels and nothing is worked out a row. The upright
+// rows' sums, so the same pixels. Eight at a time only: false where that is
+// off, or for another kind of job.
+bool blitShifted(SDL_Surface* out, const TBlitJob& j, const TSource& s) {
+    if (!wide.on || j.rot != 0 || j.flip != SDL_FLIP_NONE || j.dst.w != static_cast<float>(s.w) ||
+        j.dst.h != static_cast<float>(s.h))
+        return false;
+    SDL_Rect clip{0, 0, out->w, out->h};
+    if (!SDL_IntersectRect(&clip, &j.clip, &clip)) return true;
+    int32_t u0, v0;
+    int x0, x1, y0, y1;
+    if (!shiftedRun(j.dst.x, s.w, clip.x, clip.x + clip.w - 1, u0, x0, x1) ||
+        !shiftedRun(j.dst.y, s.h, clip.y, clip.y + clip.h - 1, v0, y0, y1))
+        return false;
+    if (x0 >= x1 || y0 >= y1) return true;
+    const TMods m = modsOf(j, j.alpha), lit = modsOf(j, j.light);
+    const bool withLight = j.mode == SDL_BLENDMODE_BLEND && j.light > 0;
+    const int pitch = s.w + 2, n = x1 - x0;
+    const int32_t u = u0 + x0 * 65536;
+    const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 255;
+    auto* base = static_cast<uint8_t*>(out->pixels);
+    static std::vector<uint32_t> mixed;  // the tail's columns, at their own places
+    mixed.resize(static_cast<size_t>(pitch));
+    for (int Y = y0; Y < y1; ++Y) {
+        const int32_t v = v0 + Y * 65536;
+        const uint32_t fy = (static_cast<uint32_t>(v) >> 8) & 255;
+        const uint32_t* row0 = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch);
+        const uint32_t* top = row0 + (u >> 16);
+        uint32_t* d = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(Y) * static_cast<size_t>(out->pitch)) + x0;
+        int i;
+        if (j.mode == SDL_BLENDMODE_ADD) i = avx2::shiftedRow<true, false>(d, top, pitch, n, fx, fy, m, lit);
+        else if (withLight) i = avx2::shiftedRow<false, true>(d, top, pitch, n, fx, fy, m, lit);
+        else i = avx2::shiftedRow<false, false>(d, top, pitch, n, fx, fy, m, lit);
+        if (i >= n) continue;
+        // The last few (under eight) as the upright rows take them.
+        for (int k = (u >> 16) + i; k <= (u >> 16) + n && k < pitch; ++k) mixed[k] = mix(row0[k], row0[k + pitch], fy);
+        TRow tail;
+        tail.dst = d + i;
+        tail.n = n - i;
+        tail.x = x0 + i;
+        tail.u = u + i * 65536;
+        tail.v = v;
+        tail.du = 65536;
+        tail.dv = 0;
+        if (j.mode == SDL_BLENDMODE_ADD) blitRow<true, false, true>(tail, s, m, lit, mixed.data());
+        else if (withLight) blitRow<false, true, true>(tail, s, m, lit, mixed.data());
+        else blitRow<false, false, true>(tail, s, m, lit, mixed.data());
+    }
+    return true;
+}
+#endif
 }  // namespace
 
 bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
-    if (!ren || !win || !j.tex || !j.img || !(j.dst.w > 0) || !(j.dst.h > 0)) return false;
+    if (!ren || !win || !j.tex || (!j.img && !j.made.pixels) || !(j.dst.w > 0) || !(j.dst.h > 0)) return false;
     for (float f : {j.dst.x, j.dst.y, j.dst.w, j.dst.h, j.px, j.py, j.rot})
         if (!std::isfinite(f)) return false;
     if (j.mode != SDL_BLENDMODE_BLEND && j.mode != SDL_BLENDMODE_ADD) return false;
@@ -728,6 +889,12 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
         return false;
     if (j.alpha == 0 && j.light == 0) return true;
     SDL_RenderFlush(ren);
+#if defined(__SSE2__)
+    if (blitWhole(out, j, *s)) return true;
+#endif
+#if defined(STARLIT_BLIT_AVX2)
+    if (blitShifted(out, j, *s)) return true;
+#endif
 
     const double a = static_cast<double>(j.rot) * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
     const double cx = j.dst.x + j.px, cy = j.dst.y + j.py;
@@ -767,11 +934,7 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
         return v + 0.5;
     };
 
-    auto mod = [](uint32_t ch, uint32_t m) { return ((ch + (ch >> 7)) * m) >> 8; };
-    const uint32_t ma = j.alpha + (j.alpha >> 7u);
-    const TMods m{ma, mod(j.r, ma), mod(j.g, ma), mod(j.b, ma)};
-    const uint32_t la = j.light + (j.light >> 7u);
-    const TMods lit{la, mod(j.r, la), mod(j.g, la), mod(j.b, la)};
+    const TMods m = modsOf(j, j.alpha), lit = modsOf(j, j.light);
     const bool withLight = j.mode == SDL_BLENDMODE_BLEND && j.light > 0;
     const int32_t du = static_cast<int32_t>(std::lround(dudx * 65536)), dv = static_cast<int32_t>(std::lround(dvdx * 65536));
     const double umin = 0.5, vmin = 0.5, umax = s->w + 0.5, vmax = s->h + 0.5;

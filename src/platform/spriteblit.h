@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/spritecache.h"
+
 namespace plat {
 
 class TImage;
@@ -28,6 +30,11 @@ struct TBlitJob {
     // BLEND only: the same picture added on top at this opacity, in the same
     // pass over the pixels (a glow drawn as a soft shape and its light).
     uint8_t light = 0;
+    // Without `img`: the texture's own pixels (a picture we made and keep).
+    TSpriteSource made{};
+    // Upright at its own size: lands on the whole pixel the renderer cuts the
+    // place to (toward zero), as the plain way would draw it.
+    bool cut = false;
 };
 
 // Draws the job; false when it cannot be done here (another renderer, a

@@ -5,8 +5,12 @@
 #include "platform/graphics.h"
 
 namespace plat {
-void setSpriteBlitter(bool on);
+// With `cut`, pictures upright at their own size land on the whole pixel the
+// renderer cuts their place to, where the plain way draws them (the board's
+// chips), instead of between pixels.
+void setSpriteBlitter(bool on, bool cut = false);
 bool spriteBlitter();
+bool spriteBlitterCuts();
 // drawImage blended as set, then the same picture added on top at opacity
 // `light` (a glow and its light): one pass over the pixels where our own
 // blitter draws it, two draws elsewhere. Blend, opacity and colour stay as set.

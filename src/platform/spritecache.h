@@ -60,6 +60,7 @@ int spriteRotStep(float degrees);
 struct TSpriteSource {
     const uint32_t* pixels = nullptr;
     int pitch = 0;
+    int rows = 0;  // set for a made picture's pixels; a loaded picture's are as tall as its texture
 };
 
 class TImage;

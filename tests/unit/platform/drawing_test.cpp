@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/font.h"
@@ -475,7 +476,12 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
                  {"own size, whole pixel", round, 0, 1, 1, 0, 1, 255, 255, 255, plat::BLEND_ALPHA, 60, 45},
                  {"own size, whole pixel, glowing", round, 0, 1, 1, 0, 0.7f, 255, 150, 60, plat::BLEND_LIGHT, 61, 44},
                  {"own size, whole pixel, cut by the edge", strip, 1, 1, 1, 0, 0.8f, 120, 200, 255, plat::BLEND_ALPHA,
-                  -3, 30}};
+                  -3, 30},
+                 // Between pixels every pixel mixes four texels by the same weights: runs of texels.
+                 {"own size, between pixels, glowing", round, 0, 1, 1, 0, 0.7f, 255, 150, 60, plat::BLEND_LIGHT, 61.7f,
+                  44.2f},
+                 {"own size, between pixels, cut by the edge", strip, 1, 1, 1, 0, 0.8f, 120, 200, 255,
+                  plat::BLEND_ALPHA, -3.4f, 30.6f}};
     // Shot 0 by the renderer, 1 by our blitter, 2 by our blitter four pixels at a time.
     const auto compareWays = [&](const char* what, const auto& draw) {
         std::vector<uint32_t> shots[3];
@@ -506,7 +512,8 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
         float turn, scale, x, y;
     } litPoses[] = {{"lit, upright", 0, 2.2f, 60.3f, 44.6f},
                     {"lit, turned", 52, 2.2f, 60.3f, 44.6f},
-                    {"lit, own size, whole pixel", 0, 1, 59, 45}};
+                    {"lit, own size, whole pixel", 0, 1, 59, 45},
+                    {"lit, own size, between pixels", 0, 1, 59.6f, 45.3f}};
     for (const auto& lp : litPoses)
         compareWays(lp.what, [&](bool ours) {
             plat::setColor(255, 190, 90);
@@ -560,7 +567,9 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
 
 // A scaled or faded picture over its shadow, and one lit, are drawn from a
 // copy made at that size and opacity the second time they are asked for: the
-// copy must look as the renderer's own scaled and faded blends did.
+// copy must look as the renderer's own scaled and faded blends did. The
+// board's chips go through our own blitter instead, placed on whole pixels as
+// the renderer cuts them (the third shot), which must look the same.
 TEST_F(Drawing, ScaledAndFadedPicturesFromTheirMadeCopiesLookAsTheRendererDrewThem) {
     if (plat::rendererName() != "software") GTEST_SKIP() << "copies are made for the software renderer only";
     const plat::PImage img = turnablePicture();
@@ -573,22 +582,32 @@ TEST_F(Drawing, ScaledAndFadedPicturesFromTheirMadeCopiesLookAsTheRendererDrewTh
                  {"swollen over its shadow", 1.22f, 0.8f, true, plat::BLEND_ALPHA},
                  {"shrunk, nearly gone", 0.78f, 0.15f, true, plat::BLEND_ALPHA},
                  {"swollen and lit", 1.17f, 0.6f, false, plat::BLEND_LIGHT},
-                 {"faded", 1, 0.4f, false, plat::BLEND_ALPHA}};
+                 {"faded", 1, 0.4f, false, plat::BLEND_ALPHA},
+                 {"at rest over its shadow", 1, 1, true, plat::BLEND_ALPHA},
+                 {"at rest over its shadow, between pixels", 1, 1, true, plat::BLEND_ALPHA}};
     for (const auto& p : poses) {
-        std::vector<uint32_t> shots[2];
-        for (auto& s : shots) {
+        const bool atRest = p.scale == 1 && p.alpha == 1;
+        // At rest on a whole pixel the blitter's blend is a level or two from the renderer's.
+        const float x = atRest && !std::strstr(p.what, "between") ? 60 : 60.4f, y = x == 60 ? 45 : 45.7f;
+        std::vector<uint32_t> shots[3];
+        for (int k = 0; k < 3; ++k) {
             backdrop();
+            plat::setSpriteBlitter(k == 2, true);
             plat::setAlpha(p.alpha);
             plat::setBlend(p.blend);
             plat::setScale(p.scale, p.scale);
-            if (p.shadowed) plat::drawImageShadowed(img, 60.4f, 45.7f, 0, 2, 2, 0.4f);
-            else plat::drawImageAtSize(img, 60.4f, 45.7f);
+            if (p.shadowed) plat::drawImageShadowed(img, x, y, 0, 2, 2, 0.4f);
+            else plat::drawImageAtSize(img, x, y);
+            plat::setSpriteBlitter(false);
             plat::resetDrawState();
-            s = shot();
+            shots[k] = shot();
         }
         // The renderer scales by picking pixels, the copy smoothly: edges differ a little, nothing else.
         EXPECT_LT(meanDifference(shots[0], shots[1]), p.scale == 1 ? 0.5 : 2.5) << p.what;
         // Faded, the copy keeps the opacity in steps of 8.
         EXPECT_LE(largestDifference(shots[0], shots[1]), p.scale == 1 ? 6 : 120) << p.what;
+        // Our blitter scales smoothly as the copy does and places at rest as the renderer does.
+        EXPECT_LT(meanDifference(shots[0], shots[2]), p.scale == 1 ? 0.5 : 2.5) << p.what;
+        if (atRest) EXPECT_LE(largestDifference(shots[0], shots[2]), 2) << p.what;
     }
 }

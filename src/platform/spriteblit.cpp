@@ -722,43 +722,44 @@ void blitRowExact(const TRow& row, const TSource& s, const TMods& m, const TMods
 }
 #endif
 
-// Floor and ceiling as whole numbers, for values well inside int: without
-// the library calls, which cost more than a small sprite's row of pixels.
-inline int floorInt(double x) {
-    const int t = static_cast<int>(x);
-    return t - (x < t);
-}
-inline int ceilInt(double x) {
-    const int t = static_cast<int>(x);
-    return t + (x > t);
-}
-
-// The columns [lo, hi] of a row where lo0 <= f0 + x * d < hi0 (x whole),
-// for a picture's step `d` across a row: the division and the order of the
-// ends worked out once, each row only cut.
+// The columns of row Y where a texel coordinate f(X, Y) = f00 + (X - x0) * d
+// + Y * dy stays in [lo0, hi0). Both ends move by the same step a row, so
+// each row only moves them: no division, no rounding call.
 class TSpan {
 public:
-    TSpan(double d, double lo0, double hi0) : flat_(std::fabs(d) < 1e-12), lo0_(lo0), hi0_(hi0) {
+    TSpan(double f00, int x0, double d, double dy, double lo0, double hi0)
+        : flat_(std::fabs(d) < 1e-12), f00_(f00), dy_(dy), lo0_(lo0), hi0_(hi0) {
         if (flat_) return;
-        inv_ = 1 / d;
-        if (inv_ < 0) std::swap(lo0_, hi0_);  // the far end first: the cut's ends come out in order
+        const double inv = 1 / d;
+        a0_ = x0 + (lo0 - f00) * inv;
+        b0_ = x0 + (hi0 - f00) * inv;
+        if (inv < 0) std::swap(a0_, b0_);  // the far end first: the ends come out in order
+        step_ = -dy * inv;
     }
-    void cut(double f0, int& lo, int& hi) const {
+    void cut(int Y, int& lo, int& hi) const {
         if (flat_) {
-            if (f0 < lo0_ || f0 >= hi0_) hi = lo - 1;
+            const double f = f00_ + Y * dy_;
+            if (f < lo0_ || f >= hi0_) hi = lo - 1;
             return;
         }
-        // Ends far beyond the row stay inside int.
-        const double a = std::clamp((lo0_ - f0) * inv_, -1e9, 1e9), b = std::clamp((hi0_ - f0) * inv_, -1e9, 1e9);
-        // A pixel either side spare: the per-pixel test decides at the edge.
-        lo = std::max(lo, floorInt(a) - 1);
-        hi = std::min(hi, ceilInt(b) + 1);
+        // Ends far beyond the row stay inside int; cut toward zero with two
+        // pixels spare either side, the per-pixel test decides at the edge.
+        const double a = std::clamp(a0_ + Y * step_, -1e9, 1e9), b = std::clamp(b0_ + Y * step_, -1e9, 1e9);
+        lo = std::max(lo, static_cast<int>(a) - 2);
+        hi = std::min(hi, static_cast<int>(b) + 2);
     }
 
 private:
     bool flat_;
-    double lo0_, hi0_, inv_ = 0;
+    double f00_, dy_, lo0_, hi0_, a0_ = 0, b0_ = 0, step_ = 0;
 };
+
+// x in 16.16 fixed point, floored, for |x| well under 65536 texels: one
+// conversion, no comparison.
+inline int32_t floor16(double x) {
+    constexpr int64_t kBias = int64_t{1} << 32;
+    return static_cast<int32_t>(static_cast<int64_t>(x * 65536.0 + static_cast<double>(kBias)) - kBias);
+}
 
 // The job's tint at opacity `a` (0-255) as the rows take it.
 TMods modsOf(const TBlitJob& j, uint8_t a) {
@@ -941,20 +942,19 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
     auto* base = static_cast<uint8_t*>(out->pixels);
     // A pixel and a half or more a texel (turned: the upright rows have their own way).
     [[maybe_unused]] const bool grown = static_cast<double>(du) * du + static_cast<double>(dv) * dv <= 65536.0 * 65536.0 / 2.25;
-    const TSpan spanU(dudx, umin, umax), spanV(dvdx, vmin, vmax);
     // The row's first column in the copy's coordinates goes down by these a row.
     const double u00 = uAt(bx0, 0), v00 = vAt(bx0, 0), dudy = kx * sn * fh, dvdy = ky * c * fv;
+    const TSpan spanU(u00, bx0, dudx, dudy, umin, umax), spanV(v00, bx0, dvdx, dvdy, vmin, vmax);
     auto rowAt = [&](int Y, TRow& row) {
-        const double u0 = u00 + Y * dudy, v0 = v00 + Y * dvdy;
         int lo = bx0, hi = bx1;
-        spanU.cut(u0 - bx0 * dudx, lo, hi);
-        spanV.cut(v0 - bx0 * dvdx, lo, hi);
+        spanU.cut(Y, lo, hi);
+        spanV.cut(Y, lo, hi);
         if (lo > hi) return false;
         row.dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(Y) * static_cast<size_t>(out->pitch)) + lo;
         row.n = hi - lo + 1;
         row.x = lo;
-        row.u = floorInt((u0 + (lo - bx0) * dudx) * 65536);
-        row.v = floorInt((v0 + (lo - bx0) * dvdx) * 65536);
+        row.u = floor16(u00 + Y * dudy + (lo - bx0) * dudx);
+        row.v = floor16(v00 + Y * dvdy + (lo - bx0) * dvdx);
         row.du = du;
         row.dv = dv;
         return true;

@@ -53,6 +53,7 @@ constexpr int kMaxSourceSide = 1024;  // fixed-point coordinates stay well insid
 struct TSources {
     std::unordered_map<TSourceKey, TSource, TSourceHash> map;
     size_t pixels = 0;
+    uint64_t generation = 0;  // on at every source dropped: what names a source by its place goes too
 } sources;
 
 const TSource* sourceFor(const TBlitJob& j) {
@@ -68,6 +69,7 @@ const TSource* sourceFor(const TBlitJob& j) {
     const size_t need = static_cast<size_t>(j.src.w + 2) * static_cast<size_t>(j.src.h + 2);
     if (sources.pixels + need > kMaxSourcePixels) {
         sources.map.clear();
+        ++sources.generation;
         sources.pixels = 0;
     }
     TSource s;
@@ -761,6 +763,95 @@ inline int32_t floor16(double x) {
     return static_cast<int32_t>(static_cast<int64_t>(x * 65536.0 + static_cast<double>(kBias)) - kBias);
 }
 
+// Small pictures turned at their own size (a broken tile's pieces spinning
+// away, hundreds a frame): drawn from a copy turned once per step of
+// 360 / kTurnSteps degrees, an upright picture of whole texels, so a draw
+// needs no row setup and reads no scattered texels. Each copy pixel is the
+// picture sampled where the general rows would sample it at that angle.
+constexpr int kTurnSteps = 64;
+constexpr int kTurnMaxSide = 32;
+constexpr size_t kTurnMaxPixels = 2u << 20;
+
+struct TTurnKey {
+    const TSource* src;
+    int step;
+    float px, py;  // the turning point in the picture
+    bool operator==(const TTurnKey& o) const { return src == o.src && step == o.step && px == o.px && py == o.py; }
+};
+struct TTurnHash {
+    size_t operator()(const TTurnKey& k) const {
+        uint64_t h = reinterpret_cast<uintptr_t>(k.src) ^ static_cast<uint64_t>(k.step) * 0x9e3779b97f4a7c15ull;
+        uint32_t a, b;
+        std::memcpy(&a, &k.px, 4);
+        std::memcpy(&b, &k.py, 4);
+        h = (h ^ a) * 0x100000001b3ull;
+        h = (h ^ b) * 0x100000001b3ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+struct TTurnedCopy {
+    TSource s;       // zeros round it: nothing past the turned picture's edge
+    int ox = 0, oy = 0;  // its top left from the turning point, in pixels
+};
+struct TTurnedCopies {
+    std::unordered_map<TTurnKey, TTurnedCopy, TTurnHash> map;
+    size_t pixels = 0;
+    uint64_t generation = 0;  // the sources' when these were made
+    void clear() {
+        map.clear();
+        pixels = 0;
+    }
+} turned;
+
+const TTurnedCopy* turnedCopyFor(const TBlitJob& j, const TSource& s) {
+    if (j.rot == 0 || j.flip != SDL_FLIP_NONE || s.w > kTurnMaxSide || s.h > kTurnMaxSide ||
+        j.dst.w != static_cast<float>(s.w) || j.dst.h != static_cast<float>(s.h))
+        return nullptr;
+    // Turned about a whole pixel (as the pieces are): the copy lands on whole pixels.
+    const float tx = j.dst.x + j.px, ty = j.dst.y + j.py;
+    if (tx != std::floor(tx) || ty != std::floor(ty)) return nullptr;
+    double turns = static_cast<double>(j.rot) / 360.0;
+    turns -= std::floor(turns);
+    const int step = static_cast<int>(std::lround(turns * kTurnSteps)) % kTurnSteps;
+    if (turned.generation != sources.generation) {
+        turned.clear();
+        turned.generation = sources.generation;
+    }
+    const TTurnKey key{&s, step, j.px, j.py};
+    if (auto it = turned.map.find(key); it != turned.map.end()) return &it->second;
+    const double a = step * (2 * M_PI / kTurnSteps), c = std::cos(a), sn = std::sin(a);
+    // The turned picture's box about the turning point, a pixel spare each side.
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    for (int k = 0; k < 4; ++k) {
+        const double lx = (k & 1 ? s.w : 0) - j.px, ly = (k & 2 ? s.h : 0) - j.py;
+        const double X = lx * c - ly * sn, Y = lx * sn + ly * c;
+        x0 = std::min(x0, X), x1 = std::max(x1, X), y0 = std::min(y0, Y), y1 = std::max(y1, Y);
+    }
+    TTurnedCopy t;
+    t.ox = static_cast<int>(std::floor(x0)) - 1;
+    t.oy = static_cast<int>(std::floor(y0)) - 1;
+    t.s.w = static_cast<int>(std::ceil(x1)) + 1 - t.ox;
+    t.s.h = static_cast<int>(std::ceil(y1)) + 1 - t.oy;
+    const int pw = t.s.w + 2, pitch = s.w + 2;
+    if (turned.pixels + static_cast<size_t>(pw) * static_cast<size_t>(t.s.h + 2) > kTurnMaxPixels) turned.clear();
+    t.s.px.assign(static_cast<size_t>(pw) * static_cast<size_t>(t.s.h + 2), 0);
+    const uint32_t umax = static_cast<uint32_t>(s.w) << 16, vmax = static_cast<uint32_t>(s.h) << 16;
+    constexpr int32_t half = 1 << 15;
+    for (int y = 0; y < t.s.h; ++y)
+        for (int x = 0; x < t.s.w; ++x) {
+            // The pixel's centre turned back into the picture, as uAt and vAt do.
+            const double dx = t.ox + x + 0.5, dy = t.oy + y + 0.5;
+            const int32_t u = floor16(dx * c + dy * sn + j.px + 0.5), v = floor16(-dx * sn + dy * c + j.py + 0.5);
+            if (static_cast<uint32_t>(u - half) >= umax || static_cast<uint32_t>(v - half) >= vmax) continue;
+            const uint32_t* p = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch) + (u >> 16);
+            const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 255, fy = (static_cast<uint32_t>(v) >> 8) & 255;
+            t.s.px[static_cast<size_t>(y + 1) * static_cast<size_t>(pw) + static_cast<size_t>(x + 1)] =
+                mix(mix(p[0], p[1], fx), mix(p[pitch], p[pitch + 1], fx), fy);
+        }
+    turned.pixels += t.s.px.size();
+    return &(turned.map[key] = std::move(t));
+}
+
 // The job's tint at opacity `a` (0-255) as the rows take it.
 TMods modsOf(const TBlitJob& j, uint8_t a) {
     auto mod = [](uint32_t ch, uint32_t m) { return ((ch + (ch >> 7)) * m) >> 8; };
@@ -896,6 +987,17 @@ bool blitSprite(SDL_Renderer* ren, SDL_Window* win, const TBlitJob& j) {
 #if defined(STARLIT_BLIT_AVX2)
     if (blitShifted(out, j, *s)) return true;
 #endif
+#if defined(__SSE2__)
+    if (const TTurnedCopy* t = turnedCopyFor(j, *s)) {
+        // Upright now, its top left from where the turning point lands.
+        TBlitJob upright = j;
+        upright.rot = 0;
+        upright.dst = {j.dst.x + j.px + static_cast<float>(t->ox), j.dst.y + j.py + static_cast<float>(t->oy),
+                       static_cast<float>(t->s.w), static_cast<float>(t->s.h)};
+        upright.cut = false;
+        if (blitWhole(out, upright, t->s)) return true;
+    }
+#endif
 
     const double a = static_cast<double>(j.rot) * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
     const double cx = j.dst.x + j.px, cy = j.dst.y + j.py;
@@ -999,6 +1101,7 @@ void forgetBlitSources(SDL_Texture* tex) {
         if (it->first.tex == tex) {
             sources.pixels -= it->second.px.size();
             it = sources.map.erase(it);
+            ++sources.generation;
         } else {
             ++it;
         }
@@ -1020,6 +1123,7 @@ bool blitWide() { return wide.on; }
 void clearBlitSources() {
     sources.map.clear();
     sources.pixels = 0;
+    ++sources.generation;
 }
 
 }  // namespace plat

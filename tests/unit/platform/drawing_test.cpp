@@ -340,6 +340,18 @@ TEST_F(Drawing, TextKeepsItsColour) {
 namespace {
 // A 64 x 64 picture with a soft round edge and a notch, so a wrong turn,
 // mirror or place shows.
+// A small bar, 24 x 10, turned about its middle: its way round shows at once.
+plat::PImage smallBar() {
+    std::vector<uint32_t> px(24 * 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 24; ++x)
+            px[static_cast<size_t>(y * 24 + x)] = 0xff000000u | static_cast<uint32_t>(40 + x * 9) << 16 |
+                                                   static_cast<uint32_t>(200 - y * 15) << 8 | 90u;
+    plat::PImage img = plat::createImage(24, 10, px.data());
+    plat::midHandleImage(img);
+    return img;
+}
+
 plat::PImage turnablePicture() {
     std::vector<uint32_t> px(64 * 64);
     auto* b = reinterpret_cast<uint8_t*>(px.data());
@@ -431,14 +443,15 @@ TEST_F(Drawing, TurnedPicturesFromTheirMadeCopiesLookAsTheRendererTurnedThem) {
 // viewport and never read a neighbouring frame.
 TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
     if (plat::rendererName() != "software") GTEST_SKIP() << "our own blitter serves the software renderer only";
-    const plat::PImage round = turnablePicture(), strip = sprite();
+    const plat::PImage round = turnablePicture(), strip = sprite(), bar = smallBar();
     const auto looksAlike = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const char* what) {
         EXPECT_LT(meanDifference(a, b), 2.0) << what;
         // Only edge pixels may stand apart (the renderer places and turns to
         // whole pixels, we do not): a wrong blend, tint or place shows all over.
         int off = 0;
         for (size_t i = 0; i < a.size(); ++i) off += largestDifference({a[i]}, {b[i]}) > 48;
-        EXPECT_LT(off, kW * kH / 50) << what;
+        // A small picture has few pixels to go wrong: its edge pixels at most.
+        EXPECT_LT(off, std::strstr(what, "small") ? 40 : kW * kH / 50) << what;
     };
     // Eight pixels at a time (where the machine has AVX2) must give the very
     // pixels of four at a time: the third shot is our blitter with it off.
@@ -481,7 +494,12 @@ TEST_F(Drawing, OwnBlitterLooksAsTheRendererDrewIt) {
                  {"own size, between pixels, glowing", round, 0, 1, 1, 0, 0.7f, 255, 150, 60, plat::BLEND_LIGHT, 61.7f,
                   44.2f},
                  {"own size, between pixels, cut by the edge", strip, 1, 1, 1, 0, 0.8f, 120, 200, 255,
-                  plat::BLEND_ALPHA, -3.4f, 30.6f}};
+                  plat::BLEND_ALPHA, -3.4f, 30.6f},
+                 // Small and turned at its own size about a whole pixel: from a copy turned
+                 // to the nearest of its steps, the same on either row width.
+                 {"small, turned at its own size", bar, 0, 1, 1, 33, 0.85f, 255, 220, 160, plat::BLEND_ALPHA, 60, 44},
+                 {"small, turned at its own size, glowing", bar, 0, 1, 1, -140, 0.7f, 120, 200, 255, plat::BLEND_LIGHT,
+                  58, 47}};
     // Shot 0 by the renderer, 1 by our blitter, 2 by our blitter four pixels at a time.
     const auto compareWays = [&](const char* what, const auto& draw) {
         std::vector<uint32_t> shots[3];

@@ -934,13 +934,11 @@ bool blitShifted(SDL_Surface* out, const TBlitJob& j, const TSource& s) {
     const int32_t u = u0 + x0 * 65536;
     const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 255;
     auto* base = static_cast<uint8_t*>(out->pixels);
-    static std::vector<uint32_t> mixed;  // the tail's columns, at their own places
-    mixed.resize(static_cast<size_t>(pitch));
+    static std::vector<uint32_t> mixed;  // the tail's two source rows, mixed
     for (int Y = y0; Y < y1; ++Y) {
         const int32_t v = v0 + Y * 65536;
         const uint32_t fy = (static_cast<uint32_t>(v) >> 8) & 255;
-        const uint32_t* row0 = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch);
-        const uint32_t* top = row0 + (u >> 16);
+        const uint32_t* top = s.px.data() + static_cast<size_t>(v >> 16) * static_cast<size_t>(pitch) + (u >> 16);
         uint32_t* d = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(Y) * static_cast<size_t>(out->pitch)) + x0;
         int i;
         if (j.mode == SDL_BLENDMODE_ADD) i = avx2::shiftedRow<true, false>(d, top, pitch, n, fx, fy, m, lit);
@@ -948,7 +946,6 @@ bool blitShifted(SDL_Surface* out, const TBlitJob& j, const TSource& s) {
         else i = avx2::shiftedRow<false, false>(d, top, pitch, n, fx, fy, m, lit);
         if (i >= n) continue;
         // The last few (under eight) as the upright rows take them.
-        for (int k = (u >> 16) + i; k <= (u >> 16) + n && k < pitch; ++k) mixed[k] = mix(row0[k], row0[k + pitch], fy);
         TRow tail;
         tail.dst = d + i;
         tail.n = n - i;
@@ -957,9 +954,9 @@ bool blitShifted(SDL_Surface* out, const TBlitJob& j, const TSource& s) {
         tail.v = v;
         tail.du = 65536;
         tail.dv = 0;
-        if (j.mode == SDL_BLENDMODE_ADD) blitRow<true, false, true>(tail, s, m, lit, mixed.data());
-        else if (withLight) blitRow<false, true, true>(tail, s, m, lit, mixed.data());
-        else blitRow<false, false, true>(tail, s, m, lit, mixed.data());
+        if (j.mode == SDL_BLENDMODE_ADD) blitRowUpright<true, false>(tail, s, m, lit, mixed);
+        else if (withLight) blitRowUpright<false, true>(tail, s, m, lit, mixed);
+        else blitRowUpright<false, false>(tail, s, m, lit, mixed);
     }
     return true;
 }
